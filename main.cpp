@@ -1,0 +1,182 @@
+// simpson: integrates f(x) = e^(-x^2) + 0.5 + sin x over an interval read
+// from standard input, by the composite Simpson rule in single precision.
+//
+// The printed digits depend on exactly where a double is rounded to float.
+// Every such rounding point is an explicit static_cast<float> of a double
+// expression and every widening an explicit static_cast<double>, so neither
+// the compiler nor its optimisation level can move them.  The build keeps
+// IEEE semantics and -ffp-contract=off, so no multiply-add is fused either.
+//
+// One test case shows the scheme at work: the answers 2.36, -4.21, 13 print
+// -5.28498; carrying the same arithmetic wholly in float prints another
+// last digit.
+
+#include <cmath>
+#include <iostream>
+#include <limits>
+#include <type_traits>
+
+// Capacity of the node table and of the partial-area table: one run holds
+// at most N - 1 steps.
+const int N = 500;
+
+/*** Integrand ***/
+
+// f(x) = e^(-x^2) + 0.5 + sin x, x in radians.  Computed in double and
+// rounded once to float.  Pure; an infinite or NaN x gives NaN.
+float f(float x)
+{
+    const double xd = static_cast<double>(x);
+    // xd * xd is exact: x carries a 24-bit significand.  The exponential
+    // and the constant are added first, the sine last.
+    const double t = std::exp(-(xd * xd)) + 0.5;
+    const double e = t + std::sin(xd);
+    const float fx = static_cast<float>(e);
+    return fx;
+}
+
+/*** Quadrature ***/
+
+// Composite Simpson rule over the nodes tab[0] ... tab[length]: Simpson's
+// rule on each sub-interval, scaled by the nominal step kroczek (not by the
+// distance of the nodes, which carries their rounding), and the partial
+// areas summed in float in ascending order.  Returns 0 when length < 1,
+// without reading tab.  Requires length <= N - 1.
+float simpson(const float* tab, float kroczek, int length)
+{
+    // The weights are float constants, widened like every other operand.
+    const double dwa = static_cast<double>(2.0F);
+    const double cztery = static_cast<double>(4.0F);
+    const double szesc = static_cast<double>(6.0F);
+
+    float calkap[N];
+    float pole = 0.0F;
+    for (int i = 1; i <= length; i++) {
+        const float a = tab[i - 1];
+        const float b = tab[i];
+        const float m = static_cast<float>(
+            (static_cast<double>(a) + static_cast<double>(b)) / dwa);
+
+        // An interior node is evaluated twice, as a right end and as the
+        // next left end; the order of the calls is f(a), f(m), f(b).
+        const float fa = f(a);
+        const float fm = f(m);
+        // The weighted sum of the first two values is rounded to float
+        // before the third is added.
+        const float s = static_cast<float>(static_cast<double>(fa) +
+                                           cztery * static_cast<double>(fm));
+        const float fb = f(b);
+
+        calkap[i] = static_cast<float>(
+            (static_cast<double>(s) + static_cast<double>(fb)) / szesc *
+            static_cast<double>(kroczek));
+        pole = static_cast<float>(static_cast<double>(pole) +
+                                  static_cast<double>(calkap[i]));
+    }
+    return pole;
+}
+
+/*** Dialogue ***/
+
+// Starts a refusal: ends the current line of standard output, so that at a
+// terminal the message stands on a line of its own, and returns standard
+// error with "Blad: " written.  The caller writes the rest of the one line.
+std::ostream& odmowa()
+{
+    std::cout << std::endl;
+    return std::cerr << "Blad: ";
+}
+
+// Reads one answer into liczba by the stream's formatted extraction.  On
+// failure writes the refusal, naming the answer by nazwa, or by brak after
+// "brak" (none given), and returns false.
+//
+// A failed extraction stores the largest value of the type, with its sign,
+// for a number out of range, and 0 for anything that is not a number; the
+// two refusals are told apart by that.
+template <typename T>
+bool wczytaj(T& liczba, const char* nazwa, const char* brak)
+{
+    if ((std::cin >> std::ws).eof()) {
+        odmowa() << "brak " << brak << " (koniec danych wejsciowych)\n";
+        return false;
+    }
+    if (std::cin >> liczba) {
+        return true;
+    }
+    if (liczba == std::numeric_limits<T>::max() ||
+        liczba == std::numeric_limits<T>::lowest()) {
+        const char* typ = std::is_integral<T>::value ? "int" : "float";
+        odmowa() << nazwa << " poza zakresem liczb typu " << typ << '\n';
+    } else {
+        odmowa() << nazwa
+                 << " nie jest liczba (separator dziesietny to kropka, "
+                    "np. 0.5)\n";
+    }
+    return false;
+}
+
+// Asks for the interval and the number of steps, integrates and prints
+// "Simpson tako rzecze: " and the result, without a final newline.
+// Exit status 0 after a result, 1 after a refused answer or when the
+// result could not be written.  The arguments are never looked at.
+int main(int /*argc*/, char* /*argv*/[])
+{
+    float pp = 0.0F;
+    float kp = 0.0F;
+    int lkrokow = 0;
+
+    // Standard input is tied to standard output: each prompt is flushed
+    // before the program waits for its answer.
+    std::cout << "Podaj poczatek przedzialu calkowania: ";
+    if (!wczytaj(pp, "poczatek przedzialu", "poczatku przedzialu")) {
+        return 1;
+    }
+    std::cout << "Podaj koniec przedzialu calkowania: ";
+    if (!wczytaj(kp, "koniec przedzialu", "konca przedzialu")) {
+        return 1;
+    }
+    std::cout << "Podaj liczbe krokow: ";
+    if (!wczytaj(lkrokow, "liczba krokow", "liczby krokow")) {
+        return 1;
+    }
+    // Both tables hold N entries: more steps would write past their end.
+    if (lkrokow > N - 1) {
+        odmowa() << "za duzo krokow (najwyzej " << N - 1 << ")\n";
+        return 1;
+    }
+    std::cout << std::endl;
+
+    // The difference is not rounded to float before the division.  With
+    // no step (lkrokow = 0) the quotient is an IEEE infinity or NaN that
+    // nothing uses.
+    const float krok = static_cast<float>(
+        (static_cast<double>(kp) - static_cast<double>(pp)) /
+        static_cast<double>(lkrokow));
+
+    // Nodes by accumulation, never as pp + i * krok; the last node is
+    // whatever the accumulation yields, not kp.
+    float x[N];
+    float wartosc = pp;
+    for (int i = 0; i <= lkrokow; i++) {
+        x[i] = wartosc;
+        wartosc = static_cast<float>(static_cast<double>(wartosc) +
+                                     static_cast<double>(krok));
+    }
+
+    const float wynik = simpson(x, krok, lkrokow);
+
+    std::cout << "Simpson tako rzecze: ";
+    // The sign of a NaN carries nothing; write it plainly, never "-nan".
+    if (std::isnan(wynik)) {
+        std::cout << "nan";
+    } else {
+        std::cout << static_cast<double>(wynik);
+    }
+    // A result that never reached its reader is no success.
+    if (!std::cout.flush()) {
+        std::cerr << "Blad: nie mozna zapisac wyniku na standardowe wyjscie\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,56 @@
+// Runs the built simpson program as a child process, the way a user or a
+// script meets it: bytes in on standard input, bytes out on standard output
+// and standard error, and an exit status.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+// What one run left behind.
+struct Outcome {
+    std::string out;
+    std::string err;
+    // The exit status; 128 + the signal number when a signal ended the run,
+    // as a shell reports it.
+    int status = -1;
+    // True when the run did not end in time and was killed.
+    bool timedOut = false;
+};
+
+// One running program.  Every wait is bounded by a deadline set at the
+// start, so a program that hangs fails the test instead of blocking it.
+class Session {
+public:
+    // Starts the program; its standard output goes to stdoutPath when that
+    // is given, else to a pipe that the session reads.
+    explicit Session(const char* stdoutPath = nullptr);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Writes text to the program's standard input.
+    void send(std::string_view text);
+
+    // Waits until the program has written at least size bytes to standard
+    // output, or has closed it, and returns all it has written so far.
+    const std::string& readOutput(std::string::size_type size);
+
+    // Closes standard input, waits for the program to end and returns
+    // what it left behind.
+    Outcome finish();
+
+private:
+    bool readSome(int timeoutMs);
+    int remainingMs() const;
+
+    pid_t pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+    long long deadlineMs_ = 0;
+    Outcome outcome_;
+};
+
+// Runs the program with the whole of input on standard input.
+Outcome runProgram(std::string_view input);
