@@ -150,9 +150,9 @@ int main(int /*argc*/, char* /*argv*/[])
     // The difference is not rounded to float before the division.  With
     // no step (lkrokow = 0) the quotient is an IEEE infinity or NaN that
     // nothing uses.
-    const float krok = static_cast<float>(
-        (static_cast<double>(kp) - static_cast<double>(pp)) /
-        static_cast<double>(lkrokow));
+    const float krok =
+        static_cast<float>((static_cast<double>(kp) - static_cast<double>(pp)) /
+                           static_cast<double>(lkrokow));
 
     // Nodes by accumulation, never as pp + i * krok; the last node is
     // whatever the accumulation yields, not kp.

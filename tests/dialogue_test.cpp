@@ -39,50 +39,60 @@ TEST_P(PrintsResult, AfterThePromptsAndOneNewline)
     EXPECT_EQ(run.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Integrals, PrintsResult, testing::Values(
-    ResultCase{"0\n1\n10\n", "1.70652"},
-    ResultCase{"1\n0\n10\n", "-1.70652"},
-    ResultCase{"0\n1\n1\n", "1.70704"},
-    ResultCase{"-1\n1\n100\n", "2.49365"},
+const ResultCase integrals[] = {
+    {"0\n1\n10\n", "1.70652"},
+    {"1\n0\n10\n", "-1.70652"},
+    {"0\n1\n1\n", "1.70704"},
+    {"-1\n1\n100\n", "2.49365"},
     // The largest step count that the tables hold.
-    ResultCase{"0\n10\n499\n", "7.72527"},
+    {"0\n10\n499\n", "7.72527"},
     // Rounding the difference, the midpoint or the partial sums at other
     // points than the program does changes the last digit here.
-    ResultCase{"2.36\n-4.21\n13\n", "-5.28498"},
-    ResultCase{"-4.21\n2.36\n13\n", "5.28498"},
-    ResultCase{"2\n2\n5\n", "0"},
-    ResultCase{"0\n1e-5\n1\n", "1.5e-05"},
-    ResultCase{"0\n100000\n499\n", "49436"},
-    ResultCase{"0\n3.4e38\n1\n", "2.4071e+38"}));
+    {"2.36\n-4.21\n13\n", "-5.28498"},
+    {"-4.21\n2.36\n13\n", "5.28498"},
+    {"2\n2\n5\n", "0"},
+    {"0\n1e-5\n1\n", "1.5e-05"},
+    {"0\n100000\n499\n", "49436"},
+    {"0\n3.4e38\n1\n", "2.4071e+38"},
+};
+INSTANTIATE_TEST_SUITE_P(Integrals, PrintsResult, testing::ValuesIn(integrals));
 
-INSTANTIATE_TEST_SUITE_P(NoStep, PrintsResult, testing::Values(
-    ResultCase{"0\n1\n0\n", "0"},
-    ResultCase{"0\n1\n-3\n", "0"},
-    ResultCase{"2\n2\n0\n", "0"},
-    ResultCase{"0\n1\n-2147483648\n", "0"}));
+const ResultCase noStep[] = {
+    {"0\n1\n0\n", "0"},
+    {"0\n1\n-3\n", "0"},
+    {"2\n2\n0\n", "0"},
+    {"0\n1\n-2147483648\n", "0"},
+};
+INSTANTIATE_TEST_SUITE_P(NoStep, PrintsResult, testing::ValuesIn(noStep));
 
 // Infinities and NaNs pass through the arithmetic; a NaN is written
 // without its sign.
-INSTANTIATE_TEST_SUITE_P(BeyondTheFloatRange, PrintsResult, testing::Values(
-    ResultCase{"-3e38\n3e38\n1\n", "nan"},
-    ResultCase{"0\n3e38\n1\n", "inf"},
-    ResultCase{"3e38\n0\n1\n", "-inf"}));
+const ResultCase beyondTheFloatRange[] = {
+    {"-3e38\n3e38\n1\n", "nan"},
+    {"0\n3e38\n1\n", "inf"},
+    {"3e38\n0\n1\n", "-inf"},
+};
+INSTANTIATE_TEST_SUITE_P(BeyondTheFloatRange, PrintsResult,
+                         testing::ValuesIn(beyondTheFloatRange));
 
-INSTANTIATE_TEST_SUITE_P(AnswerForms, PrintsResult, testing::Values(
-    ResultCase{"0 1 10", "1.70652"},
-    ResultCase{"0 1 10\n", "1.70652"},
-    ResultCase{" \t\n0\n\n  1\t10 \n", "1.70652"},
-    ResultCase{"+0\n+1\n+10\n", "1.70652"},
-    ResultCase{"-0\n1.\n10\n", "1.70652"},
-    ResultCase{".0\n.1e1\n10\n", "1.70652"},
-    ResultCase{"0e0\n1E+0\n10\n", "1.70652"},
+const ResultCase answerForms[] = {
+    {"0 1 10", "1.70652"},
+    {"0 1 10\n", "1.70652"},
+    {" \t\n0\n\n  1\t10 \n", "1.70652"},
+    {"+0\n+1\n+10\n", "1.70652"},
+    {"-0\n1.\n10\n", "1.70652"},
+    {".0\n.1e1\n10\n", "1.70652"},
+    {"0e0\n1E+0\n10\n", "1.70652"},
     // Too small for a float: read as 0, not refused.
-    ResultCase{"1e-50\n1\n10\n", "1.70652"},
+    {"1e-50\n1\n10\n", "1.70652"},
     // The step count is an integer: it ends at the first character that
     // cannot continue one, and what follows the third answer is not read.
-    ResultCase{"0\n1\n1e1\n", "1.70704"},
-    ResultCase{"0\n1\n10abc\n", "1.70652"},
-    ResultCase{"0 1 10 and more\n", "1.70652"}));
+    {"0\n1\n1e1\n", "1.70704"},
+    {"0\n1\n10abc\n", "1.70652"},
+    {"0 1 10 and more\n", "1.70652"},
+};
+INSTANTIATE_TEST_SUITE_P(AnswerForms, PrintsResult,
+                         testing::ValuesIn(answerForms));
 
 // Each prompt is on standard output before the program waits for its
 // answer, so a person at a terminal sees the question first.
@@ -91,7 +101,8 @@ TEST(Conversation, EachPromptComesBeforeItsAnswerIsRead)
     Session session;
     EXPECT_EQ(session.readOutput(askStart.size()), askStart);
     session.send("0\n");
-    EXPECT_EQ(session.readOutput((askStart + askEnd).size()), askStart + askEnd);
+    EXPECT_EQ(session.readOutput((askStart + askEnd).size()),
+              askStart + askEnd);
     session.send("1\n");
     EXPECT_EQ(session.readOutput(prompts.size()), prompts);
     session.send("10\n");
@@ -105,7 +116,7 @@ struct RefusalCase {
     const char* input;
     // The prompts written before the refused answer.
     std::string asked;
-    const char* message;
+    std::string message;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os)
@@ -122,55 +133,62 @@ TEST_P(RefusesAnswer, WithOneLineOnStandardError)
     const Outcome run = runProgram(GetParam().input);
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.out, GetParam().asked + "\n");
-    EXPECT_EQ(run.err, std::string("Blad: ") + GetParam().message + "\n");
+    EXPECT_EQ(run.err, "Blad: " + GetParam().message + "\n");
     EXPECT_EQ(run.status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EndOfInput, RefusesAnswer, testing::Values(
-    RefusalCase{"", askStart,
-        "brak poczatku przedzialu (koniec danych wejsciowych)"},
-    RefusalCase{" \n\t\n", askStart,
-        "brak poczatku przedzialu (koniec danych wejsciowych)"},
-    RefusalCase{"0\n", askStart + askEnd,
-        "brak konca przedzialu (koniec danych wejsciowych)"},
-    RefusalCase{"0 1\n\n", prompts,
-        "brak liczby krokow (koniec danych wejsciowych)"}));
+const RefusalCase endOfInput[] = {
+    {"", askStart, "brak poczatku przedzialu (koniec danych wejsciowych)"},
+    {" \n\t\n", askStart,
+     "brak poczatku przedzialu (koniec danych wejsciowych)"},
+    {"0\n", askStart + askEnd,
+     "brak konca przedzialu (koniec danych wejsciowych)"},
+    {"0 1\n\n", prompts, "brak liczby krokow (koniec danych wejsciowych)"},
+};
+INSTANTIATE_TEST_SUITE_P(EndOfInput, RefusesAnswer,
+                         testing::ValuesIn(endOfInput));
 
-INSTANTIATE_TEST_SUITE_P(NotANumber, RefusesAnswer, testing::Values(
-    RefusalCase{"abc\n1\n10\n", askStart,
-        "poczatek przedzialu nie jest liczba (separator dziesietny to kropka, np. 0.5)"},
-    RefusalCase{"inf\n1\n10\n", askStart,
-        "poczatek przedzialu nie jest liczba (separator dziesietny to kropka, np. 0.5)"},
-    RefusalCase{"-\n1\n10\n", askStart,
-        "poczatek przedzialu nie jest liczba (separator dziesietny to kropka, np. 0.5)"},
-    RefusalCase{"1e\n", askStart,
-        "poczatek przedzialu nie jest liczba (separator dziesietny to kropka, np. 0.5)"},
+// Every answer that is not a number carries the hint, since a decimal
+// comma is the likeliest cause.
+const std::string isNotANumber =
+    " nie jest liczba (separator dziesietny to kropka, np. 0.5)";
+
+const RefusalCase notANumber[] = {
+    {"abc\n1\n10\n", askStart, "poczatek przedzialu" + isNotANumber},
+    {"inf\n1\n10\n", askStart, "poczatek przedzialu" + isNotANumber},
+    {"-\n1\n10\n", askStart, "poczatek przedzialu" + isNotANumber},
+    {"1e\n", askStart, "poczatek przedzialu" + isNotANumber},
     // "0,5" is read as 0; the comma is what the next answer meets.
-    RefusalCase{"0,5\n1\n10\n", askStart + askEnd,
-        "koniec przedzialu nie jest liczba (separator dziesietny to kropka, np. 0.5)"},
-    RefusalCase{"0\nnan\n10\n", askStart + askEnd,
-        "koniec przedzialu nie jest liczba (separator dziesietny to kropka, np. 0.5)"},
-    RefusalCase{"0\n0,5\n10\n", prompts,
-        "liczba krokow nie jest liczba (separator dziesietny to kropka, np. 0.5)"},
-    RefusalCase{"0\n1\nten\n", prompts,
-        "liczba krokow nie jest liczba (separator dziesietny to kropka, np. 0.5)"}));
+    {"0,5\n1\n10\n", askStart + askEnd, "koniec przedzialu" + isNotANumber},
+    {"0\nnan\n10\n", askStart + askEnd, "koniec przedzialu" + isNotANumber},
+    {"0\n0,5\n10\n", prompts, "liczba krokow" + isNotANumber},
+    {"0\n1\nten\n", prompts, "liczba krokow" + isNotANumber},
+};
+INSTANTIATE_TEST_SUITE_P(NotANumber, RefusesAnswer,
+                         testing::ValuesIn(notANumber));
 
-INSTANTIATE_TEST_SUITE_P(OutOfRange, RefusesAnswer, testing::Values(
-    RefusalCase{"1e39\n1\n10\n", askStart,
-        "poczatek przedzialu poza zakresem liczb typu float"},
-    RefusalCase{"0\n-1e39\n10\n", askStart + askEnd,
-        "koniec przedzialu poza zakresem liczb typu float"},
+const RefusalCase outOfRange[] = {
+    {"1e39\n1\n10\n", askStart,
+     "poczatek przedzialu poza zakresem liczb typu float"},
+    {"0\n-1e39\n10\n", askStart + askEnd,
+     "koniec przedzialu poza zakresem liczb typu float"},
     // Just above the largest float, where rounding gives an infinity.
-    RefusalCase{"0\n3.4028236e38\n10\n", askStart + askEnd,
-        "koniec przedzialu poza zakresem liczb typu float"},
-    RefusalCase{"0\n1\n2147483648\n", prompts,
-        "liczba krokow poza zakresem liczb typu int"},
-    RefusalCase{"0\n1\n-99999999999\n", prompts,
-        "liczba krokow poza zakresem liczb typu int"}));
+    {"0\n3.4028236e38\n10\n", askStart + askEnd,
+     "koniec przedzialu poza zakresem liczb typu float"},
+    {"0\n1\n2147483648\n", prompts,
+     "liczba krokow poza zakresem liczb typu int"},
+    {"0\n1\n-99999999999\n", prompts,
+     "liczba krokow poza zakresem liczb typu int"},
+};
+INSTANTIATE_TEST_SUITE_P(OutOfRange, RefusesAnswer,
+                         testing::ValuesIn(outOfRange));
 
-INSTANTIATE_TEST_SUITE_P(TooManySteps, RefusesAnswer, testing::Values(
-    RefusalCase{"0\n1\n500\n", prompts, "za duzo krokow (najwyzej 499)"},
-    RefusalCase{"0\n1\n2147483647\n", prompts, "za duzo krokow (najwyzej 499)"}));
+const RefusalCase tooManySteps[] = {
+    {"0\n1\n500\n", prompts, "za duzo krokow (najwyzej 499)"},
+    {"0\n1\n2147483647\n", prompts, "za duzo krokow (najwyzej 499)"},
+};
+INSTANTIATE_TEST_SUITE_P(TooManySteps, RefusesAnswer,
+                         testing::ValuesIn(tooManySteps));
 
 // A result that cannot be written is a failure, not a success.
 TEST(WriteFailure, IsReportedWithStatusOne)

@@ -13,7 +13,7 @@ namespace {
 
 // Long enough for a sanitized build on a busy machine, short enough that a
 // hang is reported well inside any test timeout.
-constexpr long long timeoutMs = 20000;
+constexpr long long runLimitMs = 20000;
 
 long long nowMs()
 {
@@ -25,7 +25,8 @@ long long nowMs()
 void closeFd(int& fd)
 {
     if (fd >= 0) {
-        close(fd);
+        // Nothing to do about a failed close of a pipe end.
+        static_cast<void>(close(fd));
         fd = -1;
     }
 }
@@ -44,7 +45,9 @@ Session::Session(const char* stdoutPath)
 {
     // A program that exits before reading all its input must not kill the
     // test with SIGPIPE; the write then fails with EPIPE instead.
-    std::signal(SIGPIPE, SIG_IGN);
+    if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR) {
+        throw std::runtime_error("cannot ignore SIGPIPE");
+    }
 
     int in[2];
     int out[2];
@@ -60,7 +63,7 @@ Session::Session(const char* stdoutPath)
         }
     }
 
-    deadlineMs_ = nowMs() + timeoutMs;
+    deadlineMs_ = nowMs() + runLimitMs;
     pid_ = fork();
     if (pid_ < 0) {
         throw std::runtime_error("fork failed");

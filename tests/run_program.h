@@ -21,7 +21,7 @@ struct Outcome {
 // One running program.  Every wait is bounded by a deadline set at the
 // start, so a program that hangs fails the test instead of blocking it.
 class Session {
-public:
+  public:
     // Starts the program; its standard output goes to stdoutPath when that
     // is given, else to a pipe that the session reads.
     explicit Session(const char* stdoutPath = nullptr);
@@ -40,9 +40,9 @@ public:
     // what it left behind.
     Outcome finish();
 
-private:
+  private:
     bool readSome(int timeoutMs);
-    int remainingMs() const;
+    [[nodiscard]] int remainingMs() const;
 
     pid_t pid_ = -1;
     int in_ = -1;

@@ -1,0 +1,94 @@
+// Whatever bytes arrive on standard input, a run ends in one of two ways:
+// a result line with nothing on standard error and status 0, or a one-line
+// refusal with no result line and status 1.  Never a crash, a sanitizer
+// report or a hang.
+
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+const std::string prompts = "Podaj poczatek przedzialu calkowania: "
+                            "Podaj koniec przedzialu calkowania: "
+                            "Podaj liczbe krokow: ";
+const std::string resultPrefix = "Simpson tako rzecze: ";
+
+// Mostly the characters that numbers are made of, so that many inputs
+// get far into the dialogue, and now and then any byte at all.
+std::string randomInput(std::mt19937& random)
+{
+    static const std::string alphabet =
+        "0123456789012345678901234567890123456789"
+        "+-.,eE          \n\n\n\t";
+    const auto length = random() % 41;
+    std::string input;
+    for (std::mt19937::result_type i = 0; i < length; i++) {
+        if (random() % 8 == 0) {
+            input += static_cast<char>(random() % 256);
+        } else {
+            input += alphabet[random() % alphabet.size()];
+        }
+    }
+    return input;
+}
+
+// The input with its unprintable bytes written as escapes, for messages.
+std::string escaped(const std::string& input)
+{
+    std::string text;
+    for (const char c : input) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '\\') {
+            text += c;
+        } else {
+            const char* digits = "0123456789abcdef";
+            text += "\\x";
+            text += digits[byte >> 4U];
+            text += digits[byte & 0xfU];
+        }
+    }
+    return text;
+}
+
+TEST(RandomInput, EndsInAResultOrInOneRefusal)
+{
+    // A fixed seed: every run feeds the same inputs, so a failure can be
+    // reproduced.
+    std::mt19937 random(20261222); // NOLINT(cert-msc32-c,cert-msc51-cpp)
+    const std::string head = prompts + "\n" + resultPrefix;
+    int results = 0;
+    int refusals = 0;
+    for (int run = 0; run < 400; run++) {
+        const std::string input = randomInput(random);
+        SCOPED_TRACE("input \"" + escaped(input) + "\"");
+        const Outcome outcome = runProgram(input);
+        ASSERT_FALSE(outcome.timedOut);
+        if (outcome.status == 0) {
+            results++;
+            EXPECT_EQ(outcome.err, "");
+            ASSERT_EQ(outcome.out.substr(0, head.size()), head);
+            const std::string number = outcome.out.substr(head.size());
+            EXPECT_NE(number, "");
+            EXPECT_EQ(number.find_first_not_of("0123456789.e+-infa"),
+                      std::string::npos)
+                << number;
+        } else {
+            refusals++;
+            ASSERT_EQ(outcome.status, 1) << outcome.err;
+            EXPECT_EQ(outcome.err.rfind("Blad: ", 0), 0U) << outcome.err;
+            EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1)
+                << outcome.err;
+            EXPECT_EQ(outcome.out.find(resultPrefix), std::string::npos);
+            EXPECT_EQ(outcome.out.back(), '\n');
+        }
+    }
+    // The inputs must exercise both ends, or the test proves little.
+    EXPECT_GT(results, 20);
+    EXPECT_GT(refusals, 20);
+}
+
+} // namespace
