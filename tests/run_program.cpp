@@ -69,7 +69,10 @@ Session::Session(const char* stdoutPath)
         throw std::runtime_error("fork failed");
     }
     if (pid_ == 0) {
-        // Only async-signal-safe calls between fork and exec.
+        // Only async-signal-safe calls between fork and exec.  An ignored
+        // signal stays ignored across exec: give the program the default
+        // SIGPIPE that it has when a user starts it.
+        static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
         dup2(in[0], STDIN_FILENO);
         dup2(target, STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
