@@ -56,8 +56,8 @@ std::string escaped(const std::string& input)
 
 TEST(RandomInput, EndsInAResultOrInOneRefusal)
 {
-    // A fixed seed: every run feeds the same inputs, so a failure can be
-    // reproduced.
+    // The generator starts from a fixed state: every run gets the same
+    // inputs, so a failure can be reproduced.
     std::mt19937 random(20261222); // NOLINT(cert-msc32-c,cert-msc51-cpp)
     const std::string head = prompts + "\n" + resultPrefix;
     int results = 0;
