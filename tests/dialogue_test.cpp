@@ -2,6 +2,7 @@
 // and the result line on standard output, refusals on standard error, and
 // the exit status.
 
+#include "program_texts.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,6 @@
 #include <string>
 
 namespace {
-
-const std::string askStart = "Podaj poczatek przedzialu calkowania: ";
-const std::string askEnd = "Podaj koniec przedzialu calkowania: ";
-const std::string askSteps = "Podaj liczbe krokow: ";
-const std::string prompts = askStart + askEnd + askSteps;
-const std::string resultPrefix = "Simpson tako rzecze: ";
 
 struct ResultCase {
     const char* input;

@@ -3,6 +3,7 @@
 // refusal with no result line and status 1.  Never a crash, a sanitizer
 // report or a hang.
 
+#include "program_texts.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,6 @@
 #include <string>
 
 namespace {
-
-const std::string prompts = "Podaj poczatek przedzialu calkowania: "
-                            "Podaj koniec przedzialu calkowania: "
-                            "Podaj liczbe krokow: ";
-const std::string resultPrefix = "Simpson tako rzecze: ";
 
 // Mostly the characters that numbers are made of, so that many inputs
 // get far into the dialogue, and now and then any byte at all.
