@@ -1,4 +1,6 @@
-# Installs the build into PREFIX and checks what a user finds there.
+# Installs the build into PREFIX and checks what a user finds there: the
+# program PROGRAM, which runs (under LAUNCHER, where it needs one), and its
+# manual page.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(
     COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
@@ -11,9 +13,10 @@ if(NOT EXISTS ${manual})
     message(FATAL_ERROR "no manual page at ${manual}")
 endif()
 
+string(REPLACE "|" ";" LAUNCHER "${LAUNCHER}")
 file(WRITE ${PREFIX}/answers "0 1 10\n")
 execute_process(
-    COMMAND ${PREFIX}/${CMAKE_INSTALL_BINDIR}/simpson
+    COMMAND ${LAUNCHER} ${PREFIX}/${CMAKE_INSTALL_BINDIR}/${PROGRAM}
     INPUT_FILE ${PREFIX}/answers
     OUTPUT_VARIABLE output
     RESULT_VARIABLE status)

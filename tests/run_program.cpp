@@ -1,5 +1,7 @@
 #include "run_program.h"
 
+#include "program_under_test.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -39,9 +41,21 @@ void makePipe(int (&fds)[2])
     }
 }
 
+// The text with each CRLF line end turned into LF.
+std::string withoutCarriageReturns(const std::string& text)
+{
+    std::string plain;
+    for (std::string::size_type i = 0; i < text.size(); i++) {
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
 } // namespace
 
-Session::Session(const char* stdoutPath)
+Session::Session(int stdinFd, int stdoutFd)
 {
     // A program that exits before reading all its input must not kill the
     // test with SIGPIPE; the write then fails with EPIPE instead.
@@ -55,13 +69,8 @@ Session::Session(const char* stdoutPath)
     makePipe(in);
     makePipe(out);
     makePipe(err);
-    int target = out[1];
-    if (stdoutPath != nullptr) {
-        target = open(stdoutPath, O_WRONLY | O_CLOEXEC);
-        if (target < 0) {
-            throw std::runtime_error("cannot open the output file");
-        }
-    }
+    const int source = stdinFd >= 0 ? stdinFd : in[0];
+    const int target = stdoutFd >= 0 ? stdoutFd : out[1];
 
     deadlineMs_ = nowMs() + runLimitMs;
     pid_ = fork();
@@ -73,23 +82,25 @@ Session::Session(const char* stdoutPath)
         // signal stays ignored across exec: give the program the default
         // SIGPIPE that it has when a user starts it.
         static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
-        dup2(in[0], STDIN_FILENO);
+        dup2(source, STDIN_FILENO);
         dup2(target, STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
-        execl(SIMPSON_PROGRAM, SIMPSON_PROGRAM, static_cast<char*>(nullptr));
-        _exit(127);
+        execProgram();
     }
-    close(in[0]);
-    close(out[1]);
-    close(err[1]);
-    if (target != out[1]) {
-        close(target);
-        close(out[0]);
-    } else {
-        out_ = out[0];
+    for (const int fd : {in[0], out[1], err[1], stdinFd, stdoutFd}) {
+        if (fd >= 0) {
+            close(fd);
+        }
     }
     in_ = in[1];
+    out_ = out[0];
     err_ = err[0];
+    if (stdinFd >= 0) {
+        closeFd(in_);
+    }
+    if (stdoutFd >= 0) {
+        closeFd(out_);
+    }
 }
 
 Session::~Session()
@@ -201,6 +212,11 @@ Outcome Session::finish()
     } else if (WIFSIGNALED(raw)) {
         outcome_.status = 128 + WTERMSIG(raw);
     }
+    outcome_.rawOut = outcome_.out;
+    if (programIsWindows) {
+        outcome_.out = withoutCarriageReturns(outcome_.out);
+        outcome_.err = withoutCarriageReturns(outcome_.err);
+    }
     return outcome_;
 }
 
@@ -209,4 +225,12 @@ Outcome runProgram(std::string_view input)
     Session session;
     session.send(input);
     return session.finish();
+}
+
+void execProgram()
+{
+    // execv takes the vector without const for C's sake; it changes
+    // nothing in it.
+    execv(programArgv[0], const_cast<char* const*>(programArgv));
+    _exit(127);
 }

@@ -9,8 +9,12 @@
 
 // What one run left behind.
 struct Outcome {
+    // Standard output and standard error, with a Windows program's CRLF
+    // line ends turned into LF, so that every platform compares alike.
     std::string out;
     std::string err;
+    // Standard output exactly as the program wrote it.
+    std::string rawOut;
     // The exit status; 128 + the signal number when a signal ended the run,
     // as a shell reports it.
     int status = -1;
@@ -22,9 +26,10 @@ struct Outcome {
 // start, so a program that hangs fails the test instead of blocking it.
 class Session {
   public:
-    // Starts the program; its standard output goes to stdoutPath when that
-    // is given, else to a pipe that the session reads.
-    explicit Session(const char* stdoutPath = nullptr);
+    // Starts the program with its standard input and output on pipes that
+    // the session writes and reads, or on stdinFd and stdoutFd where these
+    // are not -1; the session takes them over and closes them.
+    explicit Session(int stdinFd = -1, int stdoutFd = -1);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -54,3 +59,7 @@ class Session {
 
 // Runs the program with the whole of input on standard input.
 Outcome runProgram(std::string_view input);
+
+// Replaces the calling process, a child just forked, with the program
+// under test; ends the child with status 127 when that fails.
+[[noreturn]] void execProgram();
