@@ -12,6 +12,7 @@
 // last digit.
 
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <limits>
 #include <type_traits>
@@ -93,19 +94,27 @@ std::ostream& odmowa()
 //
 // A failed extraction stores the largest value of the type, with its sign,
 // for a number out of range, and 0 for anything that is not a number; the
-// two refusals are told apart by that.
+// two refusals are told apart by that.  The stream sees a read error as
+// the end of input; the error flag of stdin, whose buffer std::cin shares
+// while it is synchronised with stdio, tells the two apart.
 template <typename T>
 bool wczytaj(T& liczba, const char* nazwa, const char* brak)
 {
     if ((std::cin >> std::ws).eof()) {
-        odmowa() << "brak " << brak << " (koniec danych wejsciowych)\n";
+        if (std::ferror(stdin) != 0) {
+            odmowa() << "nie mozna czytac standardowego wejscia\n";
+        } else {
+            odmowa() << "brak " << brak << " (koniec danych wejsciowych)\n";
+        }
         return false;
     }
     if (std::cin >> liczba) {
         return true;
     }
-    if (liczba == std::numeric_limits<T>::max() ||
-        liczba == std::numeric_limits<T>::lowest()) {
+    if (std::ferror(stdin) != 0) {
+        odmowa() << "nie mozna czytac standardowego wejscia\n";
+    } else if (liczba == std::numeric_limits<T>::max() ||
+               liczba == std::numeric_limits<T>::lowest()) {
         const char* typ = std::is_integral<T>::value ? "int" : "float";
         odmowa() << nazwa << " poza zakresem liczb typu " << typ << '\n';
     } else {
@@ -114,6 +123,25 @@ bool wczytaj(T& liczba, const char* nazwa, const char* brak)
                     "np. 0.5)\n";
     }
     return false;
+}
+
+// Reads the start or the end of the interval, as wczytaj does, and also
+// refuses the number that a comma follows: "0,5" would otherwise be read
+// as 0, and its ",5" refused as the next answer, one the user never gave.
+// The comma is already in the stream's buffer, so looking at it does not
+// wait for more input; a comma can never begin a valid next answer.
+bool wczytajKraniec(float& liczba, const char* nazwa, const char* brak)
+{
+    if (!wczytaj(liczba, nazwa, brak)) {
+        return false;
+    }
+    if (!std::cin.eof() && std::cin.peek() == ',') {
+        odmowa() << nazwa
+                 << " zapisany z przecinkiem (separator dziesietny to "
+                    "kropka, np. 0.5)\n";
+        return false;
+    }
+    return true;
 }
 
 // Asks for the interval and the number of steps, integrates and prints
@@ -129,11 +157,11 @@ int main(int /*argc*/, char* /*argv*/[])
     // Standard input is tied to standard output: each prompt is flushed
     // before the program waits for its answer.
     std::cout << "Podaj poczatek przedzialu calkowania: ";
-    if (!wczytaj(pp, "poczatek przedzialu", "poczatku przedzialu")) {
+    if (!wczytajKraniec(pp, "poczatek przedzialu", "poczatku przedzialu")) {
         return 1;
     }
     std::cout << "Podaj koniec przedzialu calkowania: ";
-    if (!wczytaj(kp, "koniec przedzialu", "konca przedzialu")) {
+    if (!wczytajKraniec(kp, "koniec przedzialu", "konca przedzialu")) {
         return 1;
     }
     std::cout << "Podaj liczbe krokow: ";

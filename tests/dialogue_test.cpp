@@ -3,10 +3,12 @@
 // the exit status.
 
 #include "program_texts.h"
+#include "program_under_test.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <string>
 
 namespace {
@@ -74,6 +76,8 @@ const ResultCase answerForms[] = {
     {"0 1 10", "1.70652"},
     {"0 1 10\n", "1.70652"},
     {" \t\n0\n\n  1\t10 \n", "1.70652"},
+    // A file written on Windows.
+    {"0\r\n1\r\n10\r\n", "1.70652"},
     {"+0\n+1\n+10\n", "1.70652"},
     {"-0\n1.\n10\n", "1.70652"},
     {".0\n.1e1\n10\n", "1.70652"},
@@ -153,14 +157,36 @@ const RefusalCase notANumber[] = {
     {"inf\n1\n10\n", askStart, "poczatek przedzialu" + isNotANumber},
     {"-\n1\n10\n", askStart, "poczatek przedzialu" + isNotANumber},
     {"1e\n", askStart, "poczatek przedzialu" + isNotANumber},
-    // "0,5" is read as 0; the comma is what the next answer meets.
-    {"0,5\n1\n10\n", askStart + askEnd, "koniec przedzialu" + isNotANumber},
     {"0\nnan\n10\n", askStart + askEnd, "koniec przedzialu" + isNotANumber},
-    {"0\n0,5\n10\n", prompts, "liczba krokow" + isNotANumber},
+    // A comma after a blank begins the next answer, which it cannot.
+    {"0 ,5 10\n", askStart + askEnd, "koniec przedzialu" + isNotANumber},
     {"0\n1\nten\n", prompts, "liczba krokow" + isNotANumber},
 };
 INSTANTIATE_TEST_SUITE_P(NotANumber, RefusesAnswer,
                          testing::ValuesIn(notANumber));
+
+// A number that a comma follows directly is refused as it stands, before
+// the next question: the user meant a decimal comma.
+const std::string withComma =
+    " zapisany z przecinkiem (separator dziesietny to kropka, np. 0.5)";
+
+const RefusalCase decimalComma[] = {
+    {"0,5\n1\n10\n", askStart, "poczatek przedzialu" + withComma},
+    {"-1,\n", askStart, "poczatek przedzialu" + withComma},
+    {"1e3,5\n", askStart, "poczatek przedzialu" + withComma},
+    {"0\n0,5\n10\n", askStart + askEnd, "koniec przedzialu" + withComma},
+    {"0 1,5 10\n", askStart + askEnd, "koniec przedzialu" + withComma},
+};
+INSTANTIATE_TEST_SUITE_P(DecimalComma, RefusesAnswer,
+                         testing::ValuesIn(decimalComma));
+
+// The step count keeps its reading: it ends where an integer ends.
+const ResultCase commaAfterTheStepCount[] = {
+    {"0\n1\n10,5\n", "1.70652"},
+    {"0\n1\n0,5\n", "0"},
+};
+INSTANTIATE_TEST_SUITE_P(CommaAfterTheStepCount, PrintsResult,
+                         testing::ValuesIn(commaAfterTheStepCount));
 
 const RefusalCase outOfRange[] = {
     {"1e39\n1\n10\n", askStart,
@@ -185,10 +211,52 @@ const RefusalCase tooManySteps[] = {
 INSTANTIATE_TEST_SUITE_P(TooManySteps, RefusesAnswer,
                          testing::ValuesIn(tooManySteps));
 
+struct UnreadableInput {
+    const char* what;
+    const char* path;
+    int flags;
+};
+
+void PrintTo(const UnreadableInput& c, std::ostream* os) { *os << c.what; }
+
+class ReadError : public testing::TestWithParam<UnreadableInput> {};
+
+// Standard input that cannot be read is no end of input: the refusal says
+// which it is.
+TEST_P(ReadError, IsRefusedAsSuch)
+{
+    const int fd = open(GetParam().path, GetParam().flags | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << GetParam().path;
+    Session session(fd);
+    const Outcome run = session.finish();
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.out, askStart + "\n");
+    EXPECT_EQ(run.err, "Blad: nie mozna czytac standardowego wejscia\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+const UnreadableInput unreadable[] = {
+    {"a directory", "/", O_RDONLY},
+    {"a descriptor open for writing only", "/dev/null", O_WRONLY},
+};
+INSTANTIATE_TEST_SUITE_P(StandardInput, ReadError,
+                         testing::ValuesIn(unreadable));
+
+// A Windows program ends its lines as Windows programs do; the other
+// tables compare them as LF.
+TEST(LineEnds, AreThoseOfThePlatform)
+{
+    const Outcome run = runProgram("0 1 10\n");
+    const std::string end = programIsWindows ? "\r\n" : "\n";
+    EXPECT_EQ(run.rawOut, prompts + end + resultPrefix + "1.70652");
+}
+
 // A result that cannot be written is a failure, not a success.
 TEST(WriteFailure, IsReportedWithStatusOne)
 {
-    Session session("/dev/full");
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    Session session(-1, full);
     session.send("0 1 10\n");
     const Outcome run = session.finish();
     EXPECT_FALSE(run.timedOut);
