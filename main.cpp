@@ -11,11 +11,20 @@
 // -5.28498; carrying the same arithmetic wholly in float prints another
 // last digit.
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <limits>
 #include <type_traits>
+
+// With excess precision, as on the x87 unit of 32-bit x86, g++ keeps the
+// wider value through a cast to float, so the rounding points above would
+// not be where the code puts them, and the digits would change with the
+// optimisation level.
+static_assert(FLT_EVAL_METHOD == 0,
+              "floating point with excess precision changes the printed "
+              "digits; on 32-bit x86 build with -msse2 -mfpmath=sse");
 
 // Capacity of the node table and of the partial-area table: one run holds
 // at most N - 1 steps.
