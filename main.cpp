@@ -13,7 +13,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <type_traits>
@@ -30,6 +32,98 @@ static_assert(FLT_EVAL_METHOD == 0,
 // at most N - 1 steps.
 const int N = 500;
 
+/*** Sine ***/
+
+// The libraries' sines agree for small arguments, but not for large ones:
+// where glibc reduces the argument by 2 pi exactly, the sine of 64-bit
+// Windows is already wrong in the 13th digit at 1e8 and in the first at
+// 1e22.  So an argument beyond pi is first reduced here, exactly, and the
+// library's sine then works on [-pi, pi], where every library is accurate.
+
+// floor(2^256 / (2 pi)), most significant word first: the first 256 bits
+// of 1/(2 pi) after the binary point.
+const std::uint32_t odwrotnoscDwaPi[8] = {
+    0x28BE60DB, 0x9391054A, 0x7F09D5F4, 0x7D4D3770,
+    0x36D8A566, 0x4F10E410, 0x7F9458EA, 0xF7AEF158,
+};
+
+// The 32 bits of floor(2^256 / (2 pi)) from bit q up, bit 0 being the
+// lowest; the bits above the table are 0.
+std::uint64_t bityOdwrotnosci(int q)
+{
+    const auto slowo = [](int k) -> std::uint64_t {
+        return k < 8 ? odwrotnoscDwaPi[7 - k] : 0U;
+    };
+    const int k = q / 32;
+    const int przesuniecie = q % 32;
+    std::uint64_t bity = slowo(k) >> przesuniecie;
+    if (przesuniecie != 0) {
+        bity |= slowo(k + 1) << (32 - przesuniecie);
+    }
+    return bity & 0xFFFFFFFFU;
+}
+
+// The angle in [-pi/2, pi/2] with the sine of x, for a finite x with
+// |x| > pi.  Its error is a few units in the last place of a double.
+//
+// |x| = m * 2^w with m an integer below 2^24, read off the float's bits.
+// The fraction of a turn, x / (2 pi) modulo 1, times 2^64, is
+// m * floor(2^(w + 96) / (2 pi)) * 2^-32 modulo 2^64, short by less than
+// 2^-8.  Whole turns drop out, so only the product modulo 2^96 matters:
+// 96 bits of the table, and exact arithmetic in 64-bit integers.
+double kat(float x)
+{
+    std::uint32_t bity = 0;
+    std::memcpy(&bity, &x, sizeof bity);
+    // |x| > pi: a normal number, with its implicit leading bit.
+    const int wykladnik = static_cast<int>((bity >> 23U) & 0xFFU) - 150;
+    const std::uint64_t m = (bity & 0x7FFFFFU) | 0x800000U;
+    const int q = 256 - (wykladnik + 96);
+
+    // The window of 96 bits is w2 * 2^64 + w1 * 2^32 + w0; of its product
+    // with m, the bits from 32 to 95, with unsigned arithmetic wrapping
+    // modulo 2^64.
+    const std::uint64_t w0 = bityOdwrotnosci(q);
+    const std::uint64_t w1 = bityOdwrotnosci(q + 32);
+    const std::uint64_t w2 = bityOdwrotnosci(q + 64);
+    const std::uint64_t obrot = ((m * w0) >> 32U) + m * w1 + ((m * w2) << 32U);
+
+    // Fold the turn onto [-1/4, 1/4] of a turn with the same sine,
+    // sin(2 pi t) = sin(2 pi (1/2 - t)), still exactly: |t| <= 2^62.
+    const std::uint64_t cwierc = std::uint64_t{1} << 62U;
+    const std::uint64_t pol = cwierc << 1U;
+    std::uint64_t t = obrot;
+    bool ujemny = false;
+    if (obrot > cwierc && obrot <= pol) {
+        t = pol - obrot;
+    } else if (obrot > pol && obrot < pol + cwierc) {
+        t = obrot - pol;
+        ujemny = true;
+    } else if (obrot >= pol + cwierc) {
+        t = 0 - obrot; // 2^64 - obrot, modulo 2^64
+        ujemny = true;
+    }
+    if ((bity >> 31U) != 0) {
+        ujemny = !ujemny;
+    }
+    // t turns of 2^-64 each; the scaling by a power of 2 is exact.
+    const double dwaPi = 6.283185307179586;
+    const double katDodatni =
+        static_cast<double>(static_cast<std::int64_t>(t)) * dwaPi * 0x1p-64;
+    return ujemny ? -katDodatni : katDodatni;
+}
+
+// sin x for x in radians: the library's sine, of x itself up to pi and of
+// its reduction beyond.  An infinite or NaN x gives NaN.
+double sinus(float x)
+{
+    const double xd = static_cast<double>(x);
+    if (!std::isfinite(x) || std::fabs(xd) <= 3.141592653589793) {
+        return std::sin(xd);
+    }
+    return std::sin(kat(x));
+}
+
 /*** Integrand ***/
 
 // f(x) = e^(-x^2) + 0.5 + sin x, x in radians.  Computed in double and
@@ -40,7 +134,7 @@ float f(float x)
     // xd * xd is exact: x carries a 24-bit significand.  The exponential
     // and the constant are added first, the sine last.
     const double t = std::exp(-(xd * xd)) + 0.5;
-    const double e = t + std::sin(xd);
+    const double e = t + sinus(x);
     const float fx = static_cast<float>(e);
     return fx;
 }

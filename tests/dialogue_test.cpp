@@ -54,6 +54,17 @@ const ResultCase integrals[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Integrals, PrintsResult, testing::ValuesIn(integrals));
 
+// Nodes far from 0, where the sine needs its argument reduced by 2 pi
+// exactly: a library that reduces it roughly prints other digits here.
+const ResultCase largeArguments[] = {
+    {"1e8\n1.0001e8\n10\n", "4507.64"},
+    {"-3e20\n-1e20\n11\n", "7.60224e+19"},
+    {"0\n1e22\n3\n", "2.67087e+21"},
+    {"1e30\n2e30\n2\n", "3.87027e+28"},
+};
+INSTANTIATE_TEST_SUITE_P(LargeArguments, PrintsResult,
+                         testing::ValuesIn(largeArguments));
+
 const ResultCase noStep[] = {
     {"0\n1\n0\n", "0"},
     {"0\n1\n-3\n", "0"},
