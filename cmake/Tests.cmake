@@ -45,12 +45,19 @@ else()
         TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/suite_tests.cmake)
 endif()
 
-# The manual page renders without a warning, where groff is installed.
+# Both manual pages render without a warning, where groff is installed.
+# The Polish page is UTF-8, rendered for a terminal: groff's default
+# PostScript device lacks some Polish letters.
 find_program(GROFF groff)
 if(GROFF)
     add_test(NAME ManualRendersWithoutWarnings
         COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF}
-            -DPAGE=${PROJECT_SOURCE_DIR}/simpson.1
+            -DPAGE=${PROJECT_SOURCE_DIR}/man/simpson.1
+            -P ${PROJECT_SOURCE_DIR}/tests/check_manual.cmake)
+    add_test(NAME PolishManualRendersWithoutWarnings
+        COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF}
+            -DPAGE=${PROJECT_SOURCE_DIR}/man/pl/simpson.1
+            -DOPTIONS=-K|utf8|-T|utf8
             -P ${PROJECT_SOURCE_DIR}/tests/check_manual.cmake)
 endif()
 

@@ -1,7 +1,9 @@
-# Renders the manual page with all warnings on and fails on any of them:
-# groff reports a warning on standard error but still exits 0.
+# Renders a manual page with all warnings on and fails on any of them:
+# groff reports a warning on standard error but still exits 0.  OPTIONS
+# (separated by |) choose the input encoding and the device.
+string(REPLACE "|" ";" OPTIONS "${OPTIONS}")
 execute_process(
-    COMMAND ${GROFF} -man -ww -z ${PAGE}
+    COMMAND ${GROFF} ${OPTIONS} -man -ww -z ${PAGE}
     RESULT_VARIABLE status
     ERROR_VARIABLE warnings)
 if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
