@@ -61,14 +61,55 @@ if(GROFF)
             -P ${PROJECT_SOURCE_DIR}/tests/check_manual.cmake)
 endif()
 
-# An install into a fresh prefix holds the program, which runs, and its
-# manual page.
+# What an install and a package hold (see cmake/Install.cmake), relative
+# to the prefix, and the program there.
+if(WIN32)
+    set(installed_files simpson.exe README.txt LICENSE.txt)
+    set(crlf_files README.txt LICENSE.txt)
+    set(installed_program simpson.exe)
+elseif(SIMPSON_DEBIAN)
+    set(installed_files bin/simpson share/man/man1/simpson.1.gz
+        share/man/pl/man1/simpson.1.gz share/doc/simpson/copyright
+        share/doc/simpson/changelog.gz)
+    set(installed_program bin/simpson)
+else()
+    set(installed_files bin/simpson share/man/man1/simpson.1
+        share/man/pl/man1/simpson.1 share/doc/simpson/README.md
+        share/doc/simpson/LICENSE)
+    set(installed_program bin/simpson)
+endif()
+string(REPLACE ";" "|" files_arg "${installed_files}")
+string(REPLACE ";" "|" crlf_arg "${crlf_files}")
 string(REPLACE ";" "|" launcher_arg "${CMAKE_CROSSCOMPILING_EMULATOR}")
-add_test(NAME InstallPutsProgramAndManualInPlace
-    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
+set(check_install_args
+    -DBUILD=${PROJECT_BINARY_DIR} -DFILES=${files_arg} -DCRLF=${crlf_arg}
+    -DPROGRAM=${installed_program} -DLAUNCHER=${launcher_arg})
+
+# An install into a fresh prefix holds every file, and the program runs.
+add_test(NAME InstallPutsEveryFileInPlace
+    COMMAND ${CMAKE_COMMAND} ${check_install_args}
         -DPREFIX=${PROJECT_BINARY_DIR}/installed
-        -DLAUNCHER=${launcher_arg}
-        -DPROGRAM=simpson${CMAKE_EXECUTABLE_SUFFIX}
         -P ${PROJECT_SOURCE_DIR}/tests/check_install.cmake)
-set_tests_properties(InstallPutsProgramAndManualInPlace PROPERTIES
+
+# So does the package, unpacked into a fresh directory: the .deb by
+# dpkg-deb, where it is installed.
+if(SIMPSON_DEBIAN)
+    find_program(DPKG_DEB dpkg-deb)
+    set(generator DEB)
+elseif(WIN32)
+    set(generator ZIP)
+else()
+    set(generator TGZ)
+endif()
+if(NOT generator STREQUAL "DEB" OR DPKG_DEB)
+    add_test(NAME PackageHoldsEveryFile
+        COMMAND ${CMAKE_COMMAND} ${check_install_args}
+            -DPREFIX=${PROJECT_BINARY_DIR}/packaged
+            -DGENERATOR=${generator} -DCPACK=${CMAKE_CPACK_COMMAND}
+            -DDPKG_DEB=${DPKG_DEB}
+            -P ${PROJECT_SOURCE_DIR}/tests/check_install.cmake)
+    set_tests_properties(PackageHoldsEveryFile PROPERTIES
+        FIXTURES_REQUIRED program)
+endif()
+set_tests_properties(InstallPutsEveryFileInPlace PROPERTIES
     FIXTURES_REQUIRED program)

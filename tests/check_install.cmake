@@ -1,25 +1,81 @@
-# Installs the build into PREFIX and checks what a user finds there: the
-# program PROGRAM, which runs (under LAUNCHER, where it needs one), and its
-# manual page.
+# Checks what a user finds in an install or a package: the files FILES
+# (paths relative to the top, separated by |), of which those in CRLF end
+# every line with CRLF, and the program PROGRAM, which runs (under
+# LAUNCHER, where it needs one) and integrates.
+#
+# Either installs the build BUILD into PREFIX, or, with GENERATOR, makes
+# that package of BUILD with cpack and unpacks it into PREFIX: a .deb with
+# dpkg-deb, as dpkg would, an archive with cmake, which reads tar and zip.
 file(REMOVE_RECURSE ${PREFIX})
-execute_process(
-    COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
-    OUTPUT_QUIET
-    COMMAND_ERROR_IS_FATAL ANY)
-
-include(GNUInstallDirs)
-set(manual ${PREFIX}/${CMAKE_INSTALL_MANDIR}/man1/simpson.1)
-if(NOT EXISTS ${manual})
-    message(FATAL_ERROR "no manual page at ${manual}")
+if(NOT GENERATOR)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+        OUTPUT_QUIET
+        COMMAND_ERROR_IS_FATAL ANY)
+    set(top ${PREFIX})
+else()
+    set(packages ${PREFIX}/packages)
+    execute_process(
+        COMMAND ${CPACK} -G ${GENERATOR} -B ${packages}
+            --config ${BUILD}/CPackConfig.cmake
+        OUTPUT_VARIABLE log
+        ERROR_VARIABLE log
+        RESULT_VARIABLE status)
+    file(GLOB package ${packages}/*.deb ${packages}/*.tar.gz ${packages}/*.zip)
+    list(LENGTH package count)
+    if(NOT status EQUAL 0 OR NOT count EQUAL 1)
+        message(FATAL_ERROR "cpack -G ${GENERATOR}: status ${status}, "
+            "packages: ${package}\n${log}")
+    endif()
+    set(unpacked ${PREFIX}/unpacked)
+    file(MAKE_DIRECTORY ${unpacked})
+    if(GENERATOR STREQUAL "DEB")
+        execute_process(COMMAND ${DPKG_DEB} -x ${package} ${unpacked}
+            COMMAND_ERROR_IS_FATAL ANY)
+        # The package installs under /usr.
+        set(top ${unpacked}/usr)
+    else()
+        execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${package}
+            WORKING_DIRECTORY ${unpacked}
+            COMMAND_ERROR_IS_FATAL ANY)
+        # An archive holds one folder, named as the archive is.
+        get_filename_component(name ${package} NAME)
+        string(REGEX REPLACE "\\.(tar\\.gz|zip)$" "" name ${name})
+        file(GLOB entries RELATIVE ${unpacked} ${unpacked}/*)
+        if(NOT entries STREQUAL name)
+            message(FATAL_ERROR "${package} holds ${entries}, not one ${name}/")
+        endif()
+        set(top ${unpacked}/${name})
+    endif()
 endif()
+
+string(REPLACE "|" ";" FILES "${FILES}")
+foreach(file IN LISTS FILES)
+    if(NOT EXISTS ${top}/${file})
+        file(GLOB_RECURSE found RELATIVE ${top} ${top}/*)
+        message(FATAL_ERROR "no ${file}; there are:\n${found}")
+    endif()
+endforeach()
+
+string(REPLACE "|" ";" CRLF "${CRLF}")
+foreach(file IN LISTS CRLF)
+    # In hexadecimal, a byte to a word: file(READ) as text drops the CRs.
+    file(READ ${top}/${file} content HEX)
+    string(REGEX REPLACE "(..)" "\\1 " bytes "${content}")
+    string(REPLACE "0d 0a " "" rest "${bytes}")
+    if(rest STREQUAL bytes OR rest MATCHES "(^| )0[ad] ")
+        message(FATAL_ERROR "${file} does not end every line with CRLF")
+    endif()
+endforeach()
 
 string(REPLACE "|" ";" LAUNCHER "${LAUNCHER}")
 file(WRITE ${PREFIX}/answers "0 1 10\n")
 execute_process(
-    COMMAND ${LAUNCHER} ${PREFIX}/${CMAKE_INSTALL_BINDIR}/${PROGRAM}
+    COMMAND ${LAUNCHER} ${top}/${PROGRAM}
     INPUT_FILE ${PREFIX}/answers
     OUTPUT_VARIABLE output
     RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT output MATCHES "\nSimpson tako rzecze: 1\\.70652$")
-    message(FATAL_ERROR "installed program: status ${status}, output:\n${output}")
+if(NOT status EQUAL 0
+        OR NOT output MATCHES "\nSimpson tako rzecze: 1\\.70652$")
+    message(FATAL_ERROR "${top}/${PROGRAM}: status ${status}, output:\n${output}")
 endif()

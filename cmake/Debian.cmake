@@ -1,0 +1,37 @@
+# The build of the program for the Debian package: linked dynamically, as
+# Debian links its packages, and compiled with the flags that Debian's own
+# builds get from dpkg-buildflags (optimisation, debugging information,
+# hardening), with all of its hardening unless DEB_BUILD_MAINT_OPTIONS in
+# the environment says otherwise.  The flags that hold the digits,
+# -ffp-contract=off among them, come from simpson_compile_options as in
+# every build.
+set(SIMPSON_DEBIAN_MAINTAINER "the simpson authors <simpson@example.org>"
+    CACHE STRING "Maintainer of the Debian package, as Name <address>")
+set(SIMPSON_MAINTAINER ${SIMPSON_DEBIAN_MAINTAINER})
+
+function(simpson_debian_flags target)
+    find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+    set(maint_options "")
+    if(NOT DEFINED ENV{DEB_BUILD_MAINT_OPTIONS})
+        set(maint_options DEB_BUILD_MAINT_OPTIONS=hardening=+all)
+    endif()
+    foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+        # Run in the source directory: the flags map its path away, so
+        # that the package does not depend on where it was built.
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E env ${maint_options}
+                ${DPKG_BUILDFLAGS} --get ${kind}
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+            OUTPUT_VARIABLE flags
+            OUTPUT_STRIP_TRAILING_WHITESPACE
+            COMMAND_ERROR_IS_FATAL ANY)
+        separate_arguments(flags_${kind} UNIX_COMMAND "${flags}")
+    endforeach()
+    target_compile_options(${target} PRIVATE ${flags_CPPFLAGS} ${flags_CXXFLAGS})
+    target_link_options(${target} PRIVATE ${flags_LDFLAGS})
+    list(JOIN flags_CPPFLAGS " " cppflags)
+    list(JOIN flags_CXXFLAGS " " cxxflags)
+    list(JOIN flags_LDFLAGS " " ldflags)
+    message(STATUS
+        "simpson: Debian's build flags: ${cppflags} ${cxxflags} ${ldflags}")
+endfunction()

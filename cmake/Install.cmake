@@ -1,0 +1,69 @@
+# What an install puts where, in one of three layouts:
+# - Unix: bin/simpson, both manual pages, and the README and the license
+#   in share/doc/simpson, so that unpacking an archive into a prefix is an
+#   install;
+# - Windows: simpson.exe with README.txt and LICENSE.txt beside it, their
+#   line ends CRLF so that Notepad shows them as text;
+# - the Debian package (SIMPSON_DEBIAN): the manual pages compressed, and
+#   Debian's copyright file and changelog in place of the license.
+
+if(WIN32)
+    install(TARGETS simpson RUNTIME DESTINATION .)
+    foreach(text README.md LICENSE)
+        file(READ ${PROJECT_SOURCE_DIR}/${text} content)
+        string(REPLACE "\n" "\r\n" content "${content}")
+        get_filename_component(name ${text} NAME_WE)
+        file(WRITE ${PROJECT_BINARY_DIR}/windows/${name}.txt "${content}")
+        install(FILES ${PROJECT_BINARY_DIR}/windows/${name}.txt DESTINATION .)
+        set_property(DIRECTORY APPEND PROPERTY
+            CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${text})
+    endforeach()
+    return()
+endif()
+
+install(TARGETS simpson)
+
+if(NOT SIMPSON_DEBIAN)
+    install(FILES man/simpson.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES man/pl/simpson.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
+    install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    return()
+endif()
+
+# Debian's policy: manual pages and the changelog compressed with
+# gzip -9n (no name or time stamp in the file, so the package is
+# reproducible), and the copyright file in its machine-readable format.
+# The changelog names the version and the maintainer of the package.
+find_program(GZIP gzip REQUIRED)
+set(debian ${PROJECT_BINARY_DIR}/debian)
+configure_file(packaging/debian/changelog.in ${debian}/changelog.in @ONLY)
+set(compressed "")
+foreach(file man/simpson.1 man/pl/simpson.1 changelog)
+    if(file STREQUAL "changelog")
+        set(source ${debian}/changelog.in)
+    else()
+        set(source ${PROJECT_SOURCE_DIR}/${file})
+    endif()
+    set(copy ${debian}/${file})
+    add_custom_command(OUTPUT ${copy}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+        COMMAND ${GZIP} -9nf ${copy}
+        DEPENDS ${source}
+        VERBATIM)
+    list(APPEND compressed ${copy}.gz)
+endforeach()
+add_custom_target(debian_files ALL DEPENDS ${compressed})
+
+# Stripped as Debian strips a program: of its symbols, and of the
+# sections that name the compiler.
+install(CODE "execute_process(
+    COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/simpson\"
+    COMMAND_ERROR_IS_FATAL ANY)")
+install(FILES ${debian}/man/simpson.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${debian}/man/pl/simpson.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
+install(FILES ${debian}/changelog.gz packaging/debian/copyright
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})

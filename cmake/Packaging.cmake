@@ -1,0 +1,41 @@
+# The packages that cpack makes of an install (see cmake/Install.cmake):
+# simpson-<version>-linux-<arch>.tar.gz, or
+# simpson-<version>-windows-x86_64.zip, each with one top folder; or, in
+# a build for Debian (SIMPSON_DEBIAN), simpson_<version>_<arch>.deb.
+
+set(CPACK_PACKAGE_NAME simpson)
+set(CPACK_PACKAGE_VENDOR "the simpson authors")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "integrate e^(-x^2) + 0.5 + sin x by the composite Simpson rule")
+set(CPACK_PACKAGE_DESCRIPTION
+"simpson asks, in Polish, for the start and the end of an interval and
+for a number of steps, integrates the built-in function
+f(x) = e^(-x^2) + 0.5 + sin x over that interval by the composite
+Simpson rule, and prints the result on one line. It computes in single
+precision with fixed rounding points, so every build prints the same
+digits.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# Symbols are of no use to a user of the program.
+set(CPACK_STRIP_FILES ON)
+
+if(SIMPSON_DEBIAN)
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${SIMPSON_MAINTAINER})
+    set(CPACK_DEBIAN_PACKAGE_SECTION math)
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    # The libraries that the program links, as dpkg-shlibdeps finds them.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+elseif(WIN32)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME
+        simpson-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
+else()
+    set(CPACK_GENERATOR TGZ)
+    string(TOLOWER ${CMAKE_SYSTEM_NAME} system)
+    set(CPACK_PACKAGE_FILE_NAME
+        simpson-${PROJECT_VERSION}-${system}-${CMAKE_SYSTEM_PROCESSOR})
+endif()
+
+include(CPack)
