@@ -17,7 +17,25 @@ endif()
 # a console of its own between the program and a terminal.
 set(program_is_windows ${WIN32})
 
+# Wine's first run in a prefix boots a session: services that outlive the
+# run and hold its output open, so that a test would wait for them.  And
+# its server, which quits with its last program, takes the session along,
+# so that the next run boots it again.  One server, kept for two minutes
+# after its last program, and one session, booted with its output on
+# /dev/null, before the program first runs, serve every test.
+set(launcher_fixture "")
+if(SIMPSON_WINESERVER AND NOT SIMPSON_TEST_COMMAND)
+    set(launcher_fixture wine)
+    string(REPLACE ";" "|" launcher_arg "${CMAKE_CROSSCOMPILING_EMULATOR}")
+    add_test(NAME WineSessionStarts
+        COMMAND ${CMAKE_COMMAND} -DPREFIX=${SIMPSON_WINE_PREFIX}
+            -DSERVER=${SIMPSON_WINESERVER} -DLAUNCHER=${launcher_arg}
+            -P ${PROJECT_SOURCE_DIR}/tests/start_wine.cmake)
+    set_tests_properties(WineSessionStarts PROPERTIES FIXTURES_SETUP wine)
+endif()
+
 if(NOT CMAKE_CROSSCOMPILING)
+    set(SIMPSON_TEST_FIXTURE ${launcher_fixture})
     add_subdirectory(tests)
 else()
     # The suite runs on this machine, so it is built by this machine's
@@ -33,6 +51,7 @@ else()
             -DCMAKE_BUILD_TYPE=Release
             -DSIMPSON_TEST_COMMAND=${command_arg}
             -DSIMPSON_TEST_WINDOWS=${program_is_windows}
+            -DSIMPSON_TEST_FIXTURE=${launcher_fixture}
             -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
         INSTALL_COMMAND ""
         BUILD_ALWAYS ON

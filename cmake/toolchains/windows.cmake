@@ -12,14 +12,18 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Wine keeps its state in a prefix: one in the build directory, made once
-# by the first test (tests/CMakeLists.txt), so that no test writes to the
-# home directory.  Its own diagnostics off: they would go to the
-# standard error that the tests compare.  Debian puts wine64 outside PATH.
+# Wine keeps its state in a prefix: one in the build directory, so that
+# no test writes to the home directory.  Its own diagnostics off: they
+# would go to the standard error that the tests compare.  Debian puts
+# wine64 and wineserver outside PATH.  The tests start wine's server and
+# session once, before the first run of the program (cmake/Tests.cmake).
 find_program(SIMPSON_WINE NAMES wine64 wine PATHS /usr/lib/wine
     NO_CMAKE_FIND_ROOT_PATH)
+find_program(SIMPSON_WINESERVER NAMES wineserver64 wineserver
+    PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(NOT SIMPSON_WINE)
     set(SIMPSON_WINE wine64)
 endif()
+set(SIMPSON_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all ${SIMPSON_WINE})
+    env WINEPREFIX=${SIMPSON_WINE_PREFIX} WINEDEBUG=-all ${SIMPSON_WINE})

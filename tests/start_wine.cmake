@@ -1,0 +1,22 @@
+# Starts wine's server for the prefix PREFIX, kept for two minutes after
+# its last program, and boots its session by running wineboot under
+# LAUNCHER, with every output on /dev/null so that nothing waits for the
+# services that stay.
+string(REPLACE "|" ";" LAUNCHER "${LAUNCHER}")
+file(MAKE_DIRECTORY ${PREFIX})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${PREFIX}
+        ${SERVER} --persistent=120
+    OUTPUT_FILE /dev/null
+    ERROR_FILE /dev/null
+    RESULT_VARIABLE status)
+# 2: a server for the prefix is running already.
+if(NOT status EQUAL 0 AND NOT status EQUAL 2)
+    message(FATAL_ERROR "${SERVER}: status ${status}")
+endif()
+execute_process(
+    COMMAND ${LAUNCHER} wineboot --init
+    INPUT_FILE /dev/null
+    OUTPUT_FILE /dev/null
+    ERROR_FILE /dev/null
+    COMMAND_ERROR_IS_FATAL ANY)
