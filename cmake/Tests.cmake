@@ -1,5 +1,5 @@
 # The tests of the build: the suite that runs the program as a user does,
-# the manual page, and the install.
+# the manual pages, the install and the package.
 
 # The command that starts the program under test: a launcher where the
 # program needs one (the toolchain's CMAKE_CROSSCOMPILING_EMULATOR), then
