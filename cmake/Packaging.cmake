@@ -14,7 +14,6 @@ f(x) = e^(-x^2) + 0.5 + sin x over that interval by the composite
 Simpson rule, and prints the result on one line. It computes in single
 precision with fixed rounding points, so every build prints the same
 digits.")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # Symbols are of no use to a user of the program.
 set(CPACK_STRIP_FILES ON)
 
