@@ -2,15 +2,9 @@
 # variant); the tests start the program under wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-
-# Libraries and headers from the target's own tree only; programs, such
-# as groff for the test of the manual page, from this machine.
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(triple x86_64-w64-mingw32)
+set(CMAKE_CXX_COMPILER ${triple}-g++-posix)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
 
 # Wine keeps its state in a prefix: one in the build directory, so that
 # no test writes to the home directory.  Its own diagnostics off: they
