@@ -13,17 +13,6 @@
 
 namespace {
 
-// Long enough for a sanitized build on a busy machine, short enough that a
-// hang is reported well inside any test timeout.
-constexpr long long runLimitMs = 20000;
-
-long long nowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch())
-        .count();
-}
-
 void closeFd(int& fd)
 {
     if (fd >= 0) {
@@ -225,6 +214,13 @@ Outcome runProgram(std::string_view input)
     Session session;
     session.send(input);
     return session.finish();
+}
+
+long long nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void execProgram()

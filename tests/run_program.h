@@ -7,6 +7,14 @@
 #include <string_view>
 #include <sys/types.h>
 
+// The longest that one run may take: long enough for a sanitized build on
+// a busy machine, short enough that a hang is reported well inside any
+// test timeout.
+constexpr long long runLimitMs = 20000;
+
+// A steady clock in milliseconds, for deadlines.
+long long nowMs();
+
 // What one run left behind.
 struct Outcome {
     // Standard output and standard error, with a Windows program's CRLF

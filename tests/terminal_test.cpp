@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -25,15 +24,6 @@
 #include <vector>
 
 namespace {
-
-constexpr long long runLimitMs = 20000;
-
-long long nowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // One run of the program on a pseudo-terminal of its own.  Every wait is
 // bounded by a deadline set at the start.
