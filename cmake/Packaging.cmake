@@ -18,7 +18,7 @@ digits.")
 set(CPACK_STRIP_FILES ON)
 
 if(SIMPSON_DEBIAN)
-    set(CPACK_GENERATOR DEB)
+    set(simpson_package_generator DEB)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${SIMPSON_MAINTAINER})
     set(CPACK_DEBIAN_PACKAGE_SECTION math)
@@ -27,14 +27,17 @@ if(SIMPSON_DEBIAN)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 elseif(WIN32)
-    set(CPACK_GENERATOR ZIP)
+    set(simpson_package_generator ZIP)
     set(CPACK_PACKAGE_FILE_NAME
         simpson-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
 else()
-    set(CPACK_GENERATOR TGZ)
+    set(simpson_package_generator TGZ)
     string(TOLOWER ${CMAKE_SYSTEM_NAME} system)
     set(CPACK_PACKAGE_FILE_NAME
         simpson-${PROJECT_VERSION}-${system}-${CMAKE_SYSTEM_PROCESSOR})
 endif()
 
+# After include(CPack), CPACK_GENERATOR here no longer holds what it wrote
+# to CPackConfig.cmake; the tests read simpson_package_generator instead.
+set(CPACK_GENERATOR ${simpson_package_generator})
 include(CPack)

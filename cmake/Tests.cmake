@@ -17,6 +17,9 @@ endif()
 # a console of its own between the program and a terminal.
 set(program_is_windows ${WIN32})
 
+# The launcher alone, as one argument of a CMake script.
+string(REPLACE ";" "|" launcher_arg "${CMAKE_CROSSCOMPILING_EMULATOR}")
+
 # Wine's first run in a prefix boots a session: services that outlive the
 # run and hold its output open, so that a test would wait for them.  And
 # its server, which quits with its last program, takes the session along,
@@ -26,7 +29,6 @@ set(program_is_windows ${WIN32})
 set(launcher_fixture "")
 if(SIMPSON_WINESERVER AND NOT SIMPSON_TEST_COMMAND)
     set(launcher_fixture wine)
-    string(REPLACE ";" "|" launcher_arg "${CMAKE_CROSSCOMPILING_EMULATOR}")
     add_test(NAME WineSessionStarts
         COMMAND ${CMAKE_COMMAND} -DPREFIX=${SIMPSON_WINE_PREFIX}
             -DSERVER=${SIMPSON_WINESERVER} -DLAUNCHER=${launcher_arg}
@@ -99,7 +101,6 @@ else()
 endif()
 string(REPLACE ";" "|" files_arg "${installed_files}")
 string(REPLACE ";" "|" crlf_arg "${crlf_files}")
-string(REPLACE ";" "|" launcher_arg "${CMAKE_CROSSCOMPILING_EMULATOR}")
 set(check_install_args
     -DBUILD=${PROJECT_BINARY_DIR} -DFILES=${files_arg} -DCRLF=${crlf_arg}
     -DPROGRAM=${installed_program} -DLAUNCHER=${launcher_arg})
@@ -110,15 +111,11 @@ add_test(NAME InstallPutsEveryFileInPlace
         -DPREFIX=${PROJECT_BINARY_DIR}/installed
         -P ${PROJECT_SOURCE_DIR}/tests/check_install.cmake)
 
-# So does the package, unpacked into a fresh directory: the .deb by
-# dpkg-deb, where it is installed.
-if(SIMPSON_DEBIAN)
+# So does the package that cmake/Packaging.cmake chooses, unpacked into a
+# fresh directory: the .deb by dpkg-deb, where it is installed.
+set(generator ${simpson_package_generator})
+if(generator STREQUAL "DEB")
     find_program(DPKG_DEB dpkg-deb)
-    set(generator DEB)
-elseif(WIN32)
-    set(generator ZIP)
-else()
-    set(generator TGZ)
 endif()
 if(NOT generator STREQUAL "DEB" OR DPKG_DEB)
     add_test(NAME PackageHoldsEveryFile
