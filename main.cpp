@@ -34,11 +34,88 @@ const int N = 500;
 
 /*** Sine ***/
 
-// The libraries' sines agree for small arguments, but not for large ones:
-// where glibc reduces the argument by 2 pi exactly, the sine of 64-bit
-// Windows is already wrong in the 13th digit at 1e8 and in the first at
-// 1e22.  So an argument beyond pi is first reduced here, exactly, and the
-// library's sine then works on [-pi, pi], where every library is accurate.
+// glibc's sine reduces an argument of any size by 2 pi exactly and is
+// correctly rounded but for rare cases, so on every Linux target f takes
+// std::sin of x itself.  The sine of mingw-w64, that of the Windows build,
+// reduces with a short pi: it is wrong in the 13th digit at 1e8 and in the
+// first at 1e22.  There the program repairs it: it reduces an argument
+// beyond pi itself, to a head and a tail, and computes the sine of that in
+// double-double arithmetic, so that f agrees with f computed with glibc's
+// sine (bench/sine counts where it does not: nowhere).  The library is
+// chosen with the platform, so the choice is made when compiling.
+#if defined(_WIN32)
+constexpr bool naprawiacSinus = true;
+#else
+constexpr bool naprawiacSinus = false;
+#endif
+
+// A double-double: the value glowa + ogon, with |ogon| at most half a unit
+// in the last place of glowa.  Its operations rely on every double
+// operation being rounded once to double, which FLT_EVAL_METHOD 0 and
+// -ffp-contract=off guarantee.
+struct Podwojna {
+    double glowa;
+    double ogon;
+};
+
+// a + b exactly, for any a and b (Knuth's two-sum).
+Podwojna suma(double a, double b)
+{
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// a + b exactly, where |a| >= |b| or a is 0.
+Podwojna sumaUporzadkowana(double a, double b)
+{
+    const double s = a + b;
+    return {s, b - (s - a)};
+}
+
+// a * b exactly (Dekker's product): a and b split into 26-bit halves, whose
+// products are exact in double.  No multiply-add is fused into it.
+Podwojna iloczyn(double a, double b)
+{
+    const auto rozdziel = [](double v) -> Podwojna {
+        const double t = 134217729.0 * v; // 2^27 + 1
+        const double g = t - (t - v);
+        return {g, v - g};
+    };
+    const double p = a * b;
+    const Podwojna ra = rozdziel(a);
+    const Podwojna rb = rozdziel(b);
+    const double e =
+        ((ra.glowa * rb.glowa - p) + ra.glowa * rb.ogon + ra.ogon * rb.glowa) +
+        ra.ogon * rb.ogon;
+    return {p, e};
+}
+
+// a + b, with a relative error of a few units of 2^-106 where they do not
+// cancel.
+Podwojna dodaj(Podwojna a, Podwojna b)
+{
+    const Podwojna s = suma(a.glowa, b.glowa);
+    return sumaUporzadkowana(s.glowa, s.ogon + (a.ogon + b.ogon));
+}
+
+// a * b, with a relative error of a few units of 2^-106.
+Podwojna pomnoz(Podwojna a, Podwojna b)
+{
+    const Podwojna p = iloczyn(a.glowa, b.glowa);
+    return sumaUporzadkowana(p.glowa,
+                             p.ogon + (a.glowa * b.ogon + a.ogon * b.glowa));
+}
+
+// a / d for a double d, with a relative error of a few units of 2^-106.
+Podwojna podziel(Podwojna a, double d)
+{
+    const double q = a.glowa / d;
+    const Podwojna p = iloczyn(q, d);
+    // a.glowa - p.glowa is exact: the two are within an ulp of each other.
+    const double reszta = ((a.glowa - p.glowa) - p.ogon) + a.ogon;
+    return sumaUporzadkowana(q, reszta / d);
+}
 
 // floor(2^256 / (2 pi)), most significant word first: the first 256 bits
 // of 1/(2 pi) after the binary point.
@@ -47,81 +124,135 @@ const std::uint32_t odwrotnoscDwaPi[8] = {
     0x36D8A566, 0x4F10E410, 0x7F9458EA, 0xF7AEF158,
 };
 
-// The 32 bits of floor(2^256 / (2 pi)) from bit q up, bit 0 being the
-// lowest; the bits above the table are 0.
-std::uint64_t bityOdwrotnosci(int q)
+// 2 pi as a double-double.
+const Podwojna dwaPi = {0x1.921fb54442d18p+2, 0x1.1a62633145c07p-52};
+
+// A finite float x with |x| > pi, as x = 2 pi (k + cwiartka / 4) + kat
+// for an integer k, with cwiartka from 0 to 3 and |kat| <= pi / 4.
+struct Redukcja {
+    unsigned cwiartka;
+    Podwojna kat;
+};
+
+// The 64 bits of the 288-bit number in slowa (32 bits a word, least
+// significant first) from bit od up.
+std::uint64_t bity(const std::uint64_t (&slowa)[9], int od)
 {
-    const auto slowo = [](int k) -> std::uint64_t {
-        return k < 8 ? odwrotnoscDwaPi[7 - k] : 0U;
+    // Word k, shifted into place: at most three words reach the 64 bits.
+    const int k = od / 32;
+    const auto p = static_cast<unsigned>(od % 32);
+    const auto slowo = [&](int i) -> std::uint64_t {
+        return i < 9 ? slowa[i] : 0U;
     };
-    const int k = q / 32;
-    const int przesuniecie = q % 32;
-    std::uint64_t bity = slowo(k) >> przesuniecie;
-    if (przesuniecie != 0) {
-        bity |= slowo(k + 1) << (32 - przesuniecie);
+    std::uint64_t wynik = (slowo(k) >> p) | (slowo(k + 1) << (32U - p));
+    if (p != 0) {
+        wynik |= slowo(k + 2) << (64U - p);
     }
-    return bity & 0xFFFFFFFFU;
+    return wynik;
 }
 
-// The angle in [-pi/2, pi/2] with the sine of x, for a finite x with
-// |x| > pi.  Its error is a few units in the last place of a double.
-//
-// |x| = m * 2^w with m an integer below 2^24, read off the float's bits.
-// The fraction of a turn, x / (2 pi) modulo 1, times 2^64, is
-// m * floor(2^(w + 96) / (2 pi)) * 2^-32 modulo 2^64, short by less than
-// 2^-8.  Whole turns drop out, so only the product modulo 2^96 matters:
-// 96 bits of the table, and exact arithmetic in 64-bit integers.
-double kat(float x)
+// Reduces x exactly enough for a double-double: |x| = m * 2^w with m an
+// integer below 2^24, read off the float's bits, and x / (2 pi) is
+// m * T * 2^(w - 256) for the table T, short by less than 2^-128 of a turn
+// since |x| < 2^128.  The product m * T is exact in 64-bit integers; its
+// bits below a turn, 128 of them, are the turn's fraction to within 2^-127.
+// Over every float beyond pi, the nearest quarter turn is more than 2^-32
+// of a turn away (`bench/sine 1` measures it), so the angle carries a
+// relative error below 2^-95, and its conversion to a double-double adds
+// 2^-104 at most.
+Redukcja zredukuj(float x)
 {
-    std::uint32_t bity = 0;
-    std::memcpy(&bity, &x, sizeof bity);
+    std::uint32_t bityX = 0;
+    std::memcpy(&bityX, &x, sizeof bityX);
     // |x| > pi: a normal number, with its implicit leading bit.
-    const int wykladnik = static_cast<int>((bity >> 23U) & 0xFFU) - 150;
-    const std::uint64_t m = (bity & 0x7FFFFFU) | 0x800000U;
-    const int q = 256 - (wykladnik + 96);
+    const int w = static_cast<int>((bityX >> 23U) & 0xFFU) - 150;
+    const std::uint64_t m = (bityX & 0x7FFFFFU) | 0x800000U;
 
-    // The window of 96 bits is w2 * 2^64 + w1 * 2^32 + w0; of its product
-    // with m, the bits from 32 to 95, with unsigned arithmetic wrapping
-    // modulo 2^64.
-    const std::uint64_t w0 = bityOdwrotnosci(q);
-    const std::uint64_t w1 = bityOdwrotnosci(q + 32);
-    const std::uint64_t w2 = bityOdwrotnosci(q + 64);
-    const std::uint64_t obrot = ((m * w0) >> 32U) + m * w1 + ((m * w2) << 32U);
+    // Each word's product is below 2^56, so the carry never overflows.
+    std::uint64_t iloczynMT[9] = {};
+    std::uint64_t przeniesienie = 0;
+    for (int k = 0; k < 8; k++) {
+        const std::uint64_t p = m * odwrotnoscDwaPi[7 - k] + przeniesienie;
+        iloczynMT[k] = p & 0xFFFFFFFFU;
+        przeniesienie = p >> 32U;
+    }
+    iloczynMT[8] = przeniesienie;
 
-    // Fold the turn onto [-1/4, 1/4] of a turn with the same sine,
-    // sin(2 pi t) = sin(2 pi (1/2 - t)), still exactly: |t| <= 2^62.
-    const std::uint64_t cwierc = std::uint64_t{1} << 62U;
-    const std::uint64_t pol = cwierc << 1U;
-    std::uint64_t t = obrot;
-    bool ujemny = false;
-    if (obrot > cwierc && obrot <= pol) {
-        t = pol - obrot;
-    } else if (obrot > pol && obrot < pol + cwierc) {
-        t = obrot - pol;
-        ujemny = true;
-    } else if (obrot >= pol + cwierc) {
-        t = 0 - obrot; // 2^64 - obrot, modulo 2^64
-        ujemny = true;
+    // The fraction of a turn in units of 2^-128: bits 128 - w up of the
+    // product, 24 <= 128 - w <= 150.  The whole turns above drop out.
+    const std::uint64_t gora = bity(iloczynMT, 128 - w + 64);
+    const std::uint64_t dol = bity(iloczynMT, 128 - w);
+
+    // The nearest quarter turn, and what is left of the fraction beyond
+    // it, |r| <= 2^125: gora - cwiartka * 2^62 is its top word, modulo
+    // 2^64.  With its sign taken off, r is reszta * 2^64 + dol.
+    const unsigned cwiartka =
+        static_cast<unsigned>((gora + (std::uint64_t{1} << 61U)) >> 62U);
+    std::uint64_t reszta = gora - (std::uint64_t{cwiartka} << 62U);
+    std::uint64_t dolReszty = dol;
+    const bool ujemna = (reszta >> 63U) != 0;
+    if (ujemna) {
+        dolReszty = 0 - dol;
+        reszta = ~reszta + (dol == 0 ? 1U : 0U);
     }
-    if ((bity >> 31U) != 0) {
-        ujemny = !ujemny;
+
+    // |r| < 2^125 in three pieces of at most 53 bits, each exact in double:
+    // bits 72 to 124, 19 to 71 and 0 to 18, scaled to turns.
+    const double a = static_cast<double>(reszta >> 8U) * 0x1p-56;
+    const double b =
+        static_cast<double>(((reszta & 0xFFU) << 45U) | (dolReszty >> 19U)) *
+        0x1p-109;
+    const double c = static_cast<double>(dolReszty & 0x7FFFFU) * 0x1p-128;
+    const Podwojna obroty = dodaj(suma(a, b), {c, 0.0});
+    Podwojna kat = pomnoz(obroty, dwaPi);
+    if (ujemna != ((bityX >> 31U) != 0)) {
+        kat = {-kat.glowa, -kat.ogon};
     }
-    // t turns of 2^-64 each; the scaling by a power of 2 is exact.
-    const double dwaPi = 6.283185307179586;
-    const double katDodatni =
-        static_cast<double>(static_cast<std::int64_t>(t)) * dwaPi * 0x1p-64;
-    return ujemny ? -katDodatni : katDodatni;
+    // A negative x turns the other way: its quarter turns count down.
+    if ((bityX >> 31U) != 0) {
+        return {(4U - cwiartka) % 4U, kat};
+    }
+    return {cwiartka, kat};
 }
 
-// sin x for x in radians: the library's sine, of x itself up to pi and of
-// its reduction beyond.  An infinite or NaN x gives NaN.
+// sin kat, or cos kat with cosinus, for |kat| <= pi / 4, with a relative
+// error of a few units of 2^-100: the Taylor series to the term in kat^23
+// (the next is below 2^-80 of the sum), nested as
+// sin t = t (1 - t^2/(2*3) (1 - t^2/(4*5) (1 - ...))), in double-double.
+double sinusKata(Podwojna kat, bool cosinus)
+{
+    const Podwojna kwadrat = pomnoz(kat, kat);
+    Podwojna u = {1.0, 0.0};
+    for (int n = 11; n >= 1; n--) {
+        const int d = cosinus ? (2 * n - 1) * (2 * n) : (2 * n) * (2 * n + 1);
+        const Podwojna czlon =
+            podziel(pomnoz(kwadrat, u), static_cast<double>(d));
+        u = dodaj({1.0, 0.0}, {-czlon.glowa, -czlon.ogon});
+    }
+    const Podwojna wynik = cosinus ? u : pomnoz(kat, u);
+    return wynik.glowa + wynik.ogon;
+}
+
+// sin x by the program's own reduction, for a finite x with |x| > pi.
+double naprawionySinus(float x)
+{
+    const Redukcja r = zredukuj(x);
+    // sin(t + q pi/2) is sin t, cos t, -sin t, -cos t for q = 0 to 3.
+    const double s = sinusKata(r.kat, (r.cwiartka & 1U) != 0);
+    return (r.cwiartka & 2U) != 0 ? -s : s;
+}
+
+// sin x for x in radians: the library's sine of x, but beyond pi on a
+// platform whose sine reduces roughly (see above).  An infinite or NaN x
+// gives NaN.
 double sinus(float x)
 {
     const double xd = static_cast<double>(x);
-    if (!std::isfinite(x) || std::fabs(xd) <= 3.141592653589793) {
-        return std::sin(xd);
+    if (naprawiacSinus && std::isfinite(x) &&
+        std::fabs(xd) > 3.141592653589793) {
+        return naprawionySinus(x);
     }
-    return std::sin(kat(x));
+    return std::sin(xd);
 }
 
 /*** Integrand ***/

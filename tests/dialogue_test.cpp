@@ -65,6 +65,23 @@ const ResultCase largeArguments[] = {
 INSTANTIATE_TEST_SUITE_P(LargeArguments, PrintsResult,
                          testing::ValuesIn(largeArguments));
 
+// One step a few units in the last place wide around a float where a sine
+// whose reduced angle is one unit in its last place off flips f (found by
+// bench/sine): f is near 0 there, or the result near a change of its sixth
+// digit.  The digits are those of glibc's sine, which reduces exactly; the
+// comment gives what the looser sine prints.
+const ResultCase inexactReduction[] = {
+    {"-8.90114498\n-8.90120983\n1\n", "9.98979e-11"},  // 9.9898e-11
+    {"9.94835854\n9.94839478\n1\n", "2.53651e-12"},    // 2.53652e-12
+    {"-27.7512684\n-27.7513447\n1\n", "-3.77619e-08"}, // -3.77618e-08
+    {"-36759.1055\n-36759.1836\n1\n", "0.00702266"},   // 0.00702265
+    {"-36759.1445\n-36759.3594\n1\n", "5.20127e-05"},  // 5.20124e-05
+    {"3103771.5\n3103771.75\n1\n", "0.000930615"},     // 0.000930614
+    {"15497317\n15497367\n1\n", "-0.13049"},           // -0.130491
+};
+INSTANTIATE_TEST_SUITE_P(InexactReduction, PrintsResult,
+                         testing::ValuesIn(inexactReduction));
+
 const ResultCase noStep[] = {
     {"0\n1\n0\n", "0"},
     {"0\n1\n-3\n", "0"},

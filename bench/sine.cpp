@@ -1,0 +1,322 @@
+// Counts where f computed with the program's own reduction of the sine
+// (the one the Windows build uses) differs from f computed with the
+// library's sine of x itself: over every float with pi < |x| <= 2^24, and
+// over every STRIDE-th float above, both signs, on all cores.  Built and
+// run by bench/sine, with glibc's sine as the reference.
+//
+// It hashes the floats that f gives with each sine, so that the same tool
+// built for Windows and run under wine shows, by the hash alone, that the
+// Windows build's f is glibc's f there too.
+//
+// For the tests, it also tries looser reductions (the angle's head without
+// its tail, or one unit in its last place off), counts where each flips f,
+// and prints answers, intervals of a few units in the last place around
+// those floats, for which the program's printed result changes with them.
+
+#define main simpson_main
+#include "../main.cpp"
+#undef main
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// f as the program computes it, with the sine given.
+float fZSinusem(float x, double sinusX)
+{
+    const double xd = static_cast<double>(x);
+    const double t = std::exp(-(xd * xd)) + 0.5;
+    return static_cast<float>(t + sinusX);
+}
+
+float zBitow(std::uint32_t b)
+{
+    float x = 0.0F;
+    std::memcpy(&x, &b, sizeof x);
+    return x;
+}
+
+std::uint32_t bityFloat(float x)
+{
+    std::uint32_t b = 0;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+// sin x from the reduced angle changed by zmiana.
+template <typename Zmiana> double sinusZmieniony(float x, Zmiana zmiana)
+{
+    const Redukcja r = zredukuj(x);
+    const double s = sinusKata(zmiana(r.kat), (r.cwiartka & 1U) != 0);
+    return (r.cwiartka & 2U) != 0 ? -s : s;
+}
+
+// The looser reductions.
+double bezOgona(float x)
+{
+    return sinusZmieniony(x, [](Podwojna k) -> Podwojna {
+        return {k.glowa, 0.0};
+    });
+}
+double glowaWyzej(float x)
+{
+    return sinusZmieniony(x, [](Podwojna k) -> Podwojna {
+        return {std::nextafter(k.glowa, 10.0), k.ogon};
+    });
+}
+double glowaNizej(float x)
+{
+    return sinusZmieniony(x, [](Podwojna k) -> Podwojna {
+        return {std::nextafter(k.glowa, -10.0), k.ogon};
+    });
+}
+
+struct Luzniejsza {
+    const char* nazwa;
+    double (*sinusX)(float);
+};
+const Luzniejsza luzniejsze[] = {
+    {"the head of the angle without its tail", bezOgona},
+    {"the head one unit in the last place up", glowaWyzej},
+    {"the head one unit in the last place down", glowaNizej},
+};
+constexpr std::size_t ileLuzniejszych = std::size(luzniejsze);
+
+// What one set of floats gave.
+struct Wynik {
+    std::uint64_t liczba = 0;
+    std::uint64_t roznice = 0;
+    std::uint64_t rozniceLuzniejszych[ileLuzniejszych] = {};
+    // Order-free hashes of (x, f(x)) with each sine.
+    std::uint64_t skrotNaprawy = 0;
+    std::uint64_t skrotBiblioteki = 0;
+    // The smallest distance to a quarter turn, in turns.
+    double najblizej = 1.0;
+    std::vector<float> przyklady;
+    std::vector<float> przykladyLuzniejszych[ileLuzniejszych];
+};
+
+std::uint64_t skrot(float x, float fx)
+{
+    std::uint64_t h = (std::uint64_t{bityFloat(x)} << 32U) | bityFloat(fx);
+    // splitmix64's finaliser: a sum of these is a fair hash of a set.
+    h ^= h >> 30U;
+    h *= 0xBF58476D1CE4E5B9U;
+    h ^= h >> 27U;
+    h *= 0x94D049BB133111EBU;
+    h ^= h >> 31U;
+    return h;
+}
+
+void dopisz(std::vector<float>& przyklady, float x)
+{
+    if (przyklady.size() < 20) {
+        przyklady.push_back(x);
+    }
+}
+
+// One float, both ways, into w.
+void sprawdz(float x, Wynik& w)
+{
+    const float naprawa = fZSinusem(x, naprawionySinus(x));
+    const float biblioteka = fZSinusem(x, std::sin(static_cast<double>(x)));
+    w.liczba++;
+    w.skrotNaprawy += skrot(x, naprawa);
+    w.skrotBiblioteki += skrot(x, biblioteka);
+    if (bityFloat(naprawa) != bityFloat(biblioteka)) {
+        w.roznice++;
+        dopisz(w.przyklady, x);
+    }
+    for (std::size_t j = 0; j < ileLuzniejszych; j++) {
+        if (bityFloat(fZSinusem(x, luzniejsze[j].sinusX(x))) !=
+            bityFloat(biblioteka)) {
+            w.rozniceLuzniejszych[j]++;
+            dopisz(w.przykladyLuzniejszych[j], x);
+        }
+    }
+    w.najblizej =
+        std::min(w.najblizej, std::fabs(zredukuj(x).kat.glowa) / dwaPi.glowa);
+}
+
+// The bit patterns od, od + krok, ... below doo, of positive floats, each
+// with both signs, on every core.
+Wynik przejdz(std::uint32_t od, std::uint32_t doo, std::uint32_t krok)
+{
+    const unsigned watki = std::max(1U, std::thread::hardware_concurrency());
+    std::vector<Wynik> czesci(watki);
+    std::vector<std::thread> robotnicy;
+    const std::uint64_t ile = (std::uint64_t{doo} - od + krok - 1) / krok;
+    for (unsigned t = 0; t < watki; t++) {
+        robotnicy.emplace_back([&, t] {
+            for (std::uint64_t i = t; i < ile; i += watki) {
+                const auto b = static_cast<std::uint32_t>(od + i * krok);
+                sprawdz(zBitow(b), czesci[t]);
+                sprawdz(zBitow(b | 0x80000000U), czesci[t]);
+            }
+        });
+    }
+    for (std::thread& r : robotnicy) {
+        r.join();
+    }
+    Wynik razem;
+    for (const Wynik& w : czesci) {
+        razem.liczba += w.liczba;
+        razem.roznice += w.roznice;
+        razem.skrotNaprawy += w.skrotNaprawy;
+        razem.skrotBiblioteki += w.skrotBiblioteki;
+        razem.najblizej = std::min(razem.najblizej, w.najblizej);
+        for (const float x : w.przyklady) {
+            dopisz(razem.przyklady, x);
+        }
+        for (std::size_t j = 0; j < ileLuzniejszych; j++) {
+            razem.rozniceLuzniejszych[j] += w.rozniceLuzniejszych[j];
+            for (const float x : w.przykladyLuzniejszych[j]) {
+                dopisz(razem.przykladyLuzniejszych[j], x);
+            }
+        }
+    }
+    return razem;
+}
+
+// The program's printed result for the answers, with the sine given: the
+// dialogue's step and nodes and the quadrature of main.cpp, step for step.
+template <typename Sinus>
+std::string wydruk(float pp, float kp, int lkrokow, Sinus sinusX)
+{
+    const auto fx = [&](float x) { return fZSinusem(x, sinusX(x)); };
+    const float krok =
+        static_cast<float>((static_cast<double>(kp) - static_cast<double>(pp)) /
+                           static_cast<double>(lkrokow));
+    float x[N];
+    float wartosc = pp;
+    for (int i = 0; i <= lkrokow; i++) {
+        x[i] = wartosc;
+        wartosc = static_cast<float>(static_cast<double>(wartosc) +
+                                     static_cast<double>(krok));
+    }
+    float pole = 0.0F;
+    for (int i = 1; i <= lkrokow; i++) {
+        const float a = x[i - 1];
+        const float b = x[i];
+        const float m = static_cast<float>(
+            (static_cast<double>(a) + static_cast<double>(b)) / 2.0);
+        const float s = static_cast<float>(static_cast<double>(fx(a)) +
+                                           4.0 * static_cast<double>(fx(m)));
+        const float calkap = static_cast<float>(
+            (static_cast<double>(s) + static_cast<double>(fx(b))) / 6.0 *
+            static_cast<double>(krok));
+        pole = static_cast<float>(static_cast<double>(pole) +
+                                  static_cast<double>(calkap));
+    }
+    char tekst[32];
+    std::snprintf(tekst, sizeof tekst, "%g", static_cast<double>(pole));
+    return tekst;
+}
+
+// The program's printed result for the answers, as main.cpp computes it.
+std::string wydrukProgramu(float pp, float kp, int lkrokow)
+{
+    float x[N];
+    const float krok =
+        static_cast<float>((static_cast<double>(kp) - static_cast<double>(pp)) /
+                           static_cast<double>(lkrokow));
+    float wartosc = pp;
+    for (int i = 0; i <= lkrokow; i++) {
+        x[i] = wartosc;
+        wartosc = static_cast<float>(static_cast<double>(wartosc) +
+                                     static_cast<double>(krok));
+    }
+    char tekst[32];
+    std::snprintf(tekst, sizeof tekst, "%g",
+                  static_cast<double>(simpson(x, krok, lkrokow)));
+    return tekst;
+}
+
+// One step around x, up to 64 units in the last place each way, with x as
+// its midpoint or an end, whose printed result the looser sine changes; at
+// most two answers.
+void szukajOdpowiedzi(float x, double (*sinusX)(float))
+{
+    const auto glibc = [](float v) { return std::sin(static_cast<double>(v)); };
+    const auto obok = [x](int k) {
+        return zBitow(static_cast<std::uint32_t>(
+            static_cast<std::int64_t>(bityFloat(x)) + k));
+    };
+    int znalezione = 0;
+    for (int k = 1; k <= 64 && znalezione < 2; k++) {
+        const float konce[3][2] = {
+            {obok(-k), obok(k)}, {x, obok(k)}, {obok(-k), x}};
+        for (const auto& koniec : konce) {
+            const float pp = koniec[0];
+            const float kp = koniec[1];
+            const std::string wzor = wydruk(pp, kp, 1, glibc);
+            // The tool's copy of the arithmetic must be the program's.
+            if (wydrukProgramu(pp, kp, 1) != wzor) {
+                std::printf("    (the tool's copy of the program is off)\n");
+                return;
+            }
+            const std::string luzniej = wydruk(pp, kp, 1, sinusX);
+            if (luzniej != wzor && znalezione < 2) {
+                std::printf("    {\"%.9g\\n%.9g\\n1\\n\", \"%s\"}, // %s "
+                            "with it\n",
+                            static_cast<double>(pp), static_cast<double>(kp),
+                            wzor.c_str(), luzniej.c_str());
+                znalezione++;
+            }
+        }
+    }
+}
+
+void wypisz(const char* nazwa, const Wynik& w)
+{
+    std::printf("%s: %" PRIu64 " floats, f differs at %" PRIu64 "\n", nazwa,
+                w.liczba, w.roznice);
+    for (const float x : w.przyklady) {
+        const double xd = static_cast<double>(x);
+        std::printf("  x = %.9g: repair %.9g, library %.9g\n", xd,
+                    static_cast<double>(fZSinusem(x, naprawionySinus(x))),
+                    static_cast<double>(fZSinusem(x, std::sin(xd))));
+    }
+    std::printf("  hash of f with the repair:         %016" PRIx64 "\n",
+                w.skrotNaprawy);
+    std::printf("  hash of f with the library's sine: %016" PRIx64 "\n",
+                w.skrotBiblioteki);
+    std::printf("  nearest quarter turn: %.3g of a turn (2^%.1f)\n",
+                w.najblizej, std::log2(w.najblizej));
+    for (std::size_t j = 0; j < ileLuzniejszych; j++) {
+        std::printf("  with %s, f differs at %" PRIu64 "\n",
+                    luzniejsze[j].nazwa, w.rozniceLuzniejszych[j]);
+        for (const float x : w.przykladyLuzniejszych[j]) {
+            std::printf("    x = %.9g\n", static_cast<double>(x));
+            szukajOdpowiedzi(x, luzniejsze[j].sinusX);
+        }
+    }
+}
+
+} // namespace
+
+// usage: sine [STRIDE]: STRIDE (default 41) spaces the sample above 2^24;
+// 1 takes every float.  Exit status 0 when f agrees everywhere.
+int main(int argc, char* argv[])
+{
+    const long krok = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 41;
+    if (krok < 1 || krok > 1000000) {
+        std::fprintf(stderr, "usage: sine [STRIDE]\n");
+        return 2;
+    }
+    const std::uint32_t zaPi = bityFloat(3.14159274F); // the float above pi
+    const std::uint32_t dwaDo24 = bityFloat(16777216.0F);
+    const std::uint32_t nieskonczonosc = 0x7F800000U;
+    const Wynik doDwaDo24 = przejdz(zaPi, dwaDo24 + 1, 1);
+    wypisz("every float with pi < |x| <= 2^24", doDwaDo24);
+    const Wynik powyzej =
+        przejdz(dwaDo24 + 1, nieskonczonosc, static_cast<std::uint32_t>(krok));
+    std::printf("\n");
+    wypisz("every STRIDE-th float with |x| > 2^24", powyzej);
+    return doDwaDo24.roznice + powyzej.roznice == 0 ? 0 : 1;
+}
