@@ -11,10 +11,12 @@
 // -5.28498; carrying the same arithmetic wholly in float prints another
 // last digit.
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <limits>
@@ -311,6 +313,156 @@ float simpson(const float* tab, float kroczek, int length)
     return pole;
 }
 
+/*** Reading the answers ***/
+
+// Each answer is taken from standard input's stream buffer one character
+// at a time and converted here, not by the C++ library's extraction of a
+// float or an int: libstdc++ and libc++ read numbers differently (libc++
+// takes "inf" and hexadecimal, and refuses an underflow), and the answers
+// must mean the same whatever the library.
+
+// The outcome of converting one answer.
+enum class Odczyt { liczba, nieLiczba, pozaZakresem };
+
+std::streambuf& wejscie() { return *std::cin.rdbuf(); }
+
+bool cyfra(int c) { return c >= '0' && c <= '9'; }
+
+// White space as the classic locale has it.
+bool bialy(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+           c == '\r';
+}
+
+// Takes the next character if it is c.
+bool wez(char c)
+{
+    if (wejscie().sgetc() != std::char_traits<char>::to_int_type(c)) {
+        return false;
+    }
+    wejscie().sbumpc();
+    return true;
+}
+
+// Takes decimal digits, up to the first other character, into wartosc,
+// which stops growing once it passes limit.  Returns whether there was one.
+bool wezCyfry(long long& wartosc, long long limit)
+{
+    bool sa = false;
+    for (int c = wejscie().sgetc(); cyfra(c); c = wejscie().snextc()) {
+        sa = true;
+        if (wartosc <= limit) {
+            wartosc = wartosc * 10 + (c - '0');
+        }
+    }
+    return sa;
+}
+
+// A float answer: an optional sign, decimal digits with at most one point
+// (at least one digit), and an optional exponent, e or E with an optional
+// sign and digits.  Its value is the nearest float: an underflow gives 0 or
+// a subnormal, an overflow is out of range.  Reading ends at the first
+// character that cannot continue the number; "inf", "nan" and hexadecimal
+// are not numbers.
+//
+// The number is rewritten for strtof as 0.DDDeX: its significant digits
+// from the first nonzero one, at most 120, with a 1 after them where a
+// nonzero digit was dropped, and its decimal exponent, clamped far beyond
+// the float range.  Every rounding boundary of a float has fewer than 120
+// significant digits, so the rewritten number rounds as the whole one
+// would, and a number of any length fits a fixed buffer.
+Odczyt czytaj(float& liczba)
+{
+    const int najwiecejCyfr = 120;
+    char tekst[najwiecejCyfr + 32];
+    int n = 0;
+    if (wez('-')) {
+        tekst[n++] = '-';
+    } else {
+        wez('+');
+    }
+    tekst[n++] = '0';
+    tekst[n++] = '.';
+    const int pierwsza = n;
+
+    // The digits, and the exponent of 10 that the point gives them.
+    bool cyfry = false;
+    bool kropka = false;
+    bool odrzucona = false;
+    long long wykladnik = 0;
+    for (int c = wejscie().sgetc();; c = wejscie().snextc()) {
+        if (c == '.' && !kropka) {
+            kropka = true;
+            continue;
+        }
+        if (!cyfra(c)) {
+            break;
+        }
+        cyfry = true;
+        if (n == pierwsza && c == '0') {
+            // A leading zero: only its place after the point counts.
+            wykladnik -= kropka ? 1 : 0;
+            continue;
+        }
+        if (n - pierwsza < najwiecejCyfr) {
+            tekst[n++] = static_cast<char>(c);
+        } else if (c != '0') {
+            odrzucona = true;
+        }
+        wykladnik += kropka ? 0 : 1;
+    }
+    if (!cyfry) {
+        return Odczyt::nieLiczba;
+    }
+    if (wez('e') || wez('E')) {
+        const bool ujemny = wez('-');
+        if (!ujemny) {
+            wez('+');
+        }
+        long long potega = 0;
+        if (!wezCyfry(potega, 1000000000000LL)) {
+            return Odczyt::nieLiczba;
+        }
+        wykladnik += ujemny ? -potega : potega;
+    }
+
+    if (n == pierwsza) {
+        n--; // no nonzero digit: the text is 0 or -0
+    } else if (odrzucona) {
+        tekst[n++] = '1';
+    }
+    const long long granica = 100000;
+    wykladnik = std::max(-granica, std::min(granica, wykladnik));
+    static_cast<void>(std::snprintf(tekst + n,
+                                    sizeof tekst - static_cast<std::size_t>(n),
+                                    "e%lld", wykladnik));
+    liczba = std::strtof(tekst, nullptr);
+    return std::isinf(liczba) ? Odczyt::pozaZakresem : Odczyt::liczba;
+}
+
+// An int answer: an optional sign and decimal digits, within the range of
+// int.  Reading ends at the first character that is not a digit.
+Odczyt czytaj(int& liczba)
+{
+    const bool ujemna = wez('-');
+    if (!ujemna) {
+        wez('+');
+    }
+    long long wartosc = 0;
+    const long long limit = 1LL << 31U;
+    if (!wezCyfry(wartosc, limit)) {
+        return Odczyt::nieLiczba;
+    }
+    wartosc = ujemna ? -wartosc : wartosc;
+    if (wartosc < std::numeric_limits<int>::lowest() ||
+        wartosc > std::numeric_limits<int>::max()) {
+        return Odczyt::pozaZakresem;
+    }
+    liczba = static_cast<int>(wartosc);
+    return Odczyt::liczba;
+}
+
 /*** Dialogue ***/
 
 // Starts a refusal: ends the current line of standard output, so that at a
@@ -322,15 +474,14 @@ std::ostream& odmowa()
     return std::cerr << "Blad: ";
 }
 
-// Reads one answer into liczba by the stream's formatted extraction.  On
-// failure writes the refusal, naming the answer by nazwa, or by brak after
-// "brak" (none given), and returns false.
+// Reads one answer into liczba.  On failure writes the refusal, naming the
+// answer by nazwa, or by brak after "brak" (none given), and returns false.
 //
-// A failed extraction stores the largest value of the type, with its sign,
-// for a number out of range, and 0 for anything that is not a number; the
-// two refusals are told apart by that.  The stream sees a read error as
-// the end of input; the error flag of stdin, whose buffer std::cin shares
-// while it is synchronised with stdio, tells the two apart.
+// Skipping white space through the stream flushes standard output, which
+// the stream is tied to, so the prompt is out before the program waits.
+// The stream sees a read error as the end of input; the error flag of
+// stdin, whose buffer std::cin shares while it is synchronised with stdio,
+// tells the two apart, also where the error cut an answer short.
 template <typename T>
 bool wczytaj(T& liczba, const char* nazwa, const char* brak)
 {
@@ -342,37 +493,46 @@ bool wczytaj(T& liczba, const char* nazwa, const char* brak)
         }
         return false;
     }
-    if (std::cin >> liczba) {
-        return true;
-    }
+    const Odczyt odczyt = czytaj(liczba);
     if (std::ferror(stdin) != 0) {
         odmowa() << "nie mozna czytac standardowego wejscia\n";
-    } else if (liczba == std::numeric_limits<T>::max() ||
-               liczba == std::numeric_limits<T>::lowest()) {
+        return false;
+    }
+    if (odczyt == Odczyt::pozaZakresem) {
         const char* typ = std::is_integral<T>::value ? "int" : "float";
         odmowa() << nazwa << " poza zakresem liczb typu " << typ << '\n';
-    } else {
+    } else if (odczyt == Odczyt::nieLiczba) {
         odmowa() << nazwa
                  << " nie jest liczba (separator dziesietny to kropka, "
                     "np. 0.5)\n";
     }
-    return false;
+    return odczyt == Odczyt::liczba;
 }
 
 // Reads the start or the end of the interval, as wczytaj does, and also
-// refuses the number that a comma follows: "0,5" would otherwise be read
-// as 0, and its ",5" refused as the next answer, one the user never gave.
-// The comma is already in the stream's buffer, so looking at it does not
-// wait for more input; a comma can never begin a valid next answer.
+// refuses the number that a character follows which cannot begin the next
+// answer: "1abc" or "0x1p3" would otherwise be read as 1 or 0, and the
+// rest refused as the next answer, one that the user never gave.  A comma
+// gets a refusal of its own: "0,5" is a decimal comma.  The character is
+// already in the stream's buffer, so looking at it does not wait for more
+// input.
 bool wczytajKraniec(float& liczba, const char* nazwa, const char* brak)
 {
     if (!wczytaj(liczba, nazwa, brak)) {
         return false;
     }
-    if (!std::cin.eof() && std::cin.peek() == ',') {
+    const int c = wejscie().sgetc();
+    if (c == ',') {
         odmowa() << nazwa
                  << " zapisany z przecinkiem (separator dziesietny to "
                     "kropka, np. 0.5)\n";
+        return false;
+    }
+    if (c != std::char_traits<char>::eof() && !bialy(c) && !cyfra(c) &&
+        c != '+' && c != '-' && c != '.') {
+        odmowa() << nazwa
+                 << " nie jest liczba (separator dziesietny to kropka, "
+                    "np. 0.5)\n";
         return false;
     }
     return true;

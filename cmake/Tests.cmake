@@ -36,12 +36,13 @@ if(SIMPSON_WINESERVER AND NOT SIMPSON_TEST_COMMAND)
     set_tests_properties(WineSessionStarts PROPERTIES FIXTURES_SETUP wine)
 endif()
 
-if(NOT CMAKE_CROSSCOMPILING)
+if(NOT CMAKE_CROSSCOMPILING AND NOT SIMPSON_SUITE_APART)
     set(SIMPSON_TEST_FIXTURE ${launcher_fixture})
     add_subdirectory(tests)
 else()
     # The suite runs on this machine, so it is built by this machine's
-    # compiler, as a project of its own, and started by this CTest.
+    # default compiler and C++ library (those of GoogleTest), as a project
+    # of its own, and started by this CTest.
     include(ExternalProject)
     set(suite_dir ${CMAKE_BINARY_DIR}/suite)
     string(REPLACE ";" "|" command_arg "${program_command}")
@@ -94,10 +95,11 @@ elseif(SIMPSON_DEBIAN)
         share/doc/simpson/changelog.gz)
     set(installed_program bin/simpson)
 else()
-    set(installed_files bin/simpson share/man/man1/simpson.1
+    # bin/simpson, or bin/simpson.wasm for WebAssembly.
+    set(installed_program bin/simpson${CMAKE_EXECUTABLE_SUFFIX})
+    set(installed_files ${installed_program} share/man/man1/simpson.1
         share/man/pl/man1/simpson.1 share/doc/simpson/README.md
         share/doc/simpson/LICENSE)
-    set(installed_program bin/simpson)
 endif()
 string(REPLACE ";" "|" files_arg "${installed_files}")
 string(REPLACE ";" "|" crlf_arg "${crlf_files}")

@@ -14,7 +14,7 @@
 namespace {
 
 struct ResultCase {
-    const char* input;
+    std::string input;
     const char* printed;
 };
 
@@ -110,8 +110,13 @@ const ResultCase answerForms[] = {
     {"-0\n1.\n10\n", "1.70652"},
     {".0\n.1e1\n10\n", "1.70652"},
     {"0e0\n1E+0\n10\n", "1.70652"},
-    // Too small for a float: read as 0, not refused.
+    // Too small for a float: read as 0 or a subnormal, not refused.
     {"1e-50\n1\n10\n", "1.70652"},
+    {"1e-40\n1\n10\n", "1.70652"},
+    // A sign or a point can begin the next answer: start 1, end -2; start
+    // 1.5, end .3.
+    {"1-2 3\n", "-2.1722"},
+    {"1.5.3 4\n", "-2.04954"},
     // The step count is an integer: it ends at the first character that
     // cannot continue one, and what follows the third answer is not read.
     {"0\n1\n1e1\n", "1.70704"},
@@ -120,6 +125,22 @@ const ResultCase answerForms[] = {
 };
 INSTANTIATE_TEST_SUITE_P(AnswerForms, PrintsResult,
                          testing::ValuesIn(answerForms));
+
+// Numbers longer than any float needs.  1 + 2^-25, written out, lies
+// halfway between 1 and the float above it and rounds to 1, an empty
+// interval; any nonzero digit after it, however far, rounds it up.
+const std::string halfway = "1.000000059604644775390625";
+const std::string zeros(110, '0');
+const ResultCase longNumbers[] = {
+    {halfway + " 1 1\n", "0"},
+    {halfway + zeros + "1 1 1\n", "-2.0377e-07"},
+    {halfway + zeros + zeros + " 1 1\n", "0"},
+    // Zeros after the point move the exponent: 1, then 10.
+    {"0." + zeros + zeros + "1e221 1 1\n", "0"},
+    {"0." + zeros + zeros + "1e222 1 1\n", "-1.26475"},
+};
+INSTANTIATE_TEST_SUITE_P(LongNumbers, PrintsResult,
+                         testing::ValuesIn(longNumbers));
 
 // Each prompt is on standard output before the program waits for its
 // answer, so a person at a terminal sees the question first.
@@ -186,6 +207,13 @@ const RefusalCase notANumber[] = {
     {"-\n1\n10\n", askStart, "poczatek przedzialu" + isNotANumber},
     {"1e\n", askStart, "poczatek przedzialu" + isNotANumber},
     {"0\nnan\n10\n", askStart + askEnd, "koniec przedzialu" + isNotANumber},
+    // A character that cannot begin the next answer is refused with the
+    // number that it follows.
+    {"0x1p3\n1\n10\n", askStart, "poczatek przedzialu" + isNotANumber},
+    {"1abc\n2\n3\n", askStart, "poczatek przedzialu" + isNotANumber},
+    {"0\n2e3x\n5\n", askStart + askEnd, "koniec przedzialu" + isNotANumber},
+    {".e5\n", askStart, "poczatek przedzialu" + isNotANumber},
+    {"1e+\n", askStart, "poczatek przedzialu" + isNotANumber},
     // A comma after a blank begins the next answer, which it cannot.
     {"0 ,5 10\n", askStart + askEnd, "koniec przedzialu" + isNotANumber},
     {"0\n1\nten\n", prompts, "liczba krokow" + isNotANumber},
@@ -220,6 +248,8 @@ const RefusalCase outOfRange[] = {
     {"1e39\n1\n10\n", askStart,
      "poczatek przedzialu poza zakresem liczb typu float"},
     {"0\n-1e39\n10\n", askStart + askEnd,
+     "koniec przedzialu poza zakresem liczb typu float"},
+    {"0\n3.5e38\n1\n", askStart + askEnd,
      "koniec przedzialu poza zakresem liczb typu float"},
     // Just above the largest float, where rounding gives an infinity.
     {"0\n3.4028236e38\n10\n", askStart + askEnd,

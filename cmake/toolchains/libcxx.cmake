@@ -1,0 +1,8 @@
+# This machine, with clang++ and LLVM's C++ library, libc++ (Debian's
+# libc++-14-dev and libc++abi-14-dev): the C++ library of macOS, FreeBSD
+# and Android.  The tests, which link Debian's GoogleTest, built against
+# libstdc++, are built apart with this machine's default compiler.
+set(CMAKE_CXX_COMPILER clang++)
+set(CMAKE_CXX_FLAGS_INIT -stdlib=libc++)
+set(CMAKE_EXE_LINKER_FLAGS_INIT -stdlib=libc++)
+set(SIMPSON_SUITE_APART ON)

@@ -1,0 +1,19 @@
+# WebAssembly for WASI (preview 1), with Debian's clang, lld, wasi-libc and
+# libc++-14-dev-wasm32 (with libc++abi-14-dev-wasm32 and
+# libclang-rt-14-dev-wasm32); the program is simpson.wasm, and the tests
+# start it under Node.js through scripts/run-wasi.mjs.
+set(CMAKE_SYSTEM_NAME WASI)
+set(CMAKE_SYSTEM_PROCESSOR wasm32)
+set(CMAKE_CXX_COMPILER clang++)
+set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+# The platform file, Platform/WASI.cmake, is the project's own.
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/..)
+# GNU strip does not read WebAssembly; LLVM's does.
+find_program(CMAKE_STRIP NAMES llvm-strip-14 llvm-strip)
+
+# Node 18, Debian 12's, wants the flag for WASI; --no-warnings keeps the
+# note that WASI is experimental off the program's standard error.
+find_program(SIMPSON_NODE NAMES node nodejs REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${SIMPSON_NODE} --no-warnings
+    --experimental-wasi-unstable-preview1
+    ${CMAKE_CURRENT_LIST_DIR}/../../scripts/run-wasi.mjs)
