@@ -20,6 +20,7 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <string_view>
 #include <type_traits>
 
 // With excess precision, as on the x87 unit of 32-bit x86, g++ keeps the
@@ -465,6 +466,12 @@ Odczyt czytaj(int& liczba)
 
 /*** Dialogue ***/
 
+// The end of the refusal of an answer that is not a number, with a hint,
+// since a decimal comma is the likeliest cause.  Every refusal fits an
+// 80-column line.
+const char* const nieLiczba =
+    " nie jest liczba (separatorem jest kropka, np. 0.5)\n";
+
 // Starts a refusal: ends the current line of standard output, so that at a
 // terminal the message stands on a line of its own, and returns standard
 // error with "Blad: " written.  The caller writes the rest of the one line.
@@ -502,9 +509,7 @@ bool wczytaj(T& liczba, const char* nazwa, const char* brak)
         const char* typ = std::is_integral<T>::value ? "int" : "float";
         odmowa() << nazwa << " poza zakresem liczb typu " << typ << '\n';
     } else if (odczyt == Odczyt::nieLiczba) {
-        odmowa() << nazwa
-                 << " nie jest liczba (separator dziesietny to kropka, "
-                    "np. 0.5)\n";
+        odmowa() << nazwa << nieLiczba;
     }
     return odczyt == Odczyt::liczba;
 }
@@ -523,27 +528,108 @@ bool wczytajKraniec(float& liczba, const char* nazwa, const char* brak)
     }
     const int c = wejscie().sgetc();
     if (c == ',') {
-        odmowa() << nazwa
-                 << " zapisany z przecinkiem (separator dziesietny to "
-                    "kropka, np. 0.5)\n";
+        odmowa() << nazwa << " zapisany z przecinkiem (uzyj kropki, np. 0.5)\n";
         return false;
     }
     if (c != std::char_traits<char>::eof() && !bialy(c) && !cyfra(c) &&
         c != '+' && c != '-' && c != '.') {
-        odmowa() << nazwa
-                 << " nie jest liczba (separator dziesietny to kropka, "
-                    "np. 0.5)\n";
+        odmowa() << nazwa << nieLiczba;
         return false;
     }
     return true;
 }
 
+/*** Command line ***/
+
+// The version, which the build passes from the project's own.
+#ifndef SIMPSON_WERSJA
+#define SIMPSON_WERSJA "(wersja nieznana)"
+#endif
+
+// Where the manual is: a Windows user has no man, and gets it as HTML
+// beside the program.
+#if defined(_WIN32)
+const char* const podrecznik =
+    "Pelny opis: simpson.html (po polsku: simpson.pl.html) obok programu.\n";
+#else
+const char* const podrecznik =
+    "Pelny opis: man simpson (po polsku: LANG=pl_PL.UTF-8 man simpson).\n";
+#endif
+
+const char* const uzycie =
+    "Uzycie: simpson [--help | --version]\n"
+    "\n"
+    "Calkuje f(x) = e^(-x^2) + 0.5 + sin x (x w radianach) zlozona metoda\n"
+    "Simpsona: pyta o poczatek i koniec przedzialu oraz o liczbe krokow\n"
+    "(najwyzej 499) i wypisuje wiersz \"Simpson tako rzecze: \" z wynikiem.\n"
+    "\n"
+    "Odpowiedzi czyta ze standardowego wejscia, w osobnych wierszach albo\n"
+    "w jednym, rozdzielone odstepami.  Poczatek i koniec to liczby z kropka\n"
+    "dziesietna i wykladnikiem lub bez (-1, 2.5, 1e3), liczba krokow to\n"
+    "liczba calkowita.\n"
+    "\n"
+    "  --help     wypisuje ten opis\n"
+    "  --version  wypisuje wersje programu\n"
+    "\n"
+    "Kod wyjscia: 0 po wypisaniu wyniku; 1, gdy odpowiedz odrzucono, nie da\n"
+    "sie czytac wejscia albo zapisac wyniku; 2 przy blednym argumencie.\n"
+    "\n";
+
+// Writes the argument of a refusal, at most 24 characters of it, each
+// control character as '?', so that the line fits 80 columns and writes no
+// terminal control sequence.
+void wypiszArgument(const char* argument)
+{
+    const std::size_t najwiecej = 24;
+    const std::size_t dlugosc = std::strlen(argument);
+    for (std::size_t i = 0; i < dlugosc && i < najwiecej; i++) {
+        const auto c = static_cast<unsigned char>(argument[i]);
+        std::cerr << (c < 0x20 || c == 0x7F ? '?' : argument[i]);
+    }
+    if (dlugosc > najwiecej) {
+        std::cerr << "...";
+    }
+}
+
+// Answers --help or --version, the only arguments, alone: writes the usage
+// or the version to standard output.  Refuses anything else in one line
+// on standard error.  Returns the exit status.
+int argumenty(int argc, char* argv[])
+{
+    const std::string_view pierwszy = argv[1];
+    if (argc == 2 && pierwszy == "--help") {
+        std::cout << uzycie << podrecznik;
+    } else if (argc == 2 && pierwszy == "--version") {
+        std::cout << "simpson " SIMPSON_WERSJA "\n"
+                     "Licencja MIT: wolno uzywac, kopiowac i zmieniac; bez "
+                     "gwarancji.\n";
+    } else {
+        const bool znany = pierwszy == "--help" || pierwszy == "--version";
+        std::cerr << (znany ? "Blad: zbedny argument "
+                            : "Blad: nieznany argument ");
+        wypiszArgument(argv[znany ? 2 : 1]);
+        std::cerr << " (zobacz: simpson --help)\n";
+        return 2;
+    }
+    if (!std::cout.flush()) {
+        std::cerr << "Blad: nie mozna zapisac na standardowe wyjscie\n";
+        return 1;
+    }
+    return 0;
+}
+
+/*** The run ***/
+
 // Asks for the interval and the number of steps, integrates and prints
 // "Simpson tako rzecze: " and the result, without a final newline.
 // Exit status 0 after a result, 1 after a refused answer or when the
-// result could not be written.  The arguments are never looked at.
-int main(int /*argc*/, char* /*argv*/[])
+// result could not be written.  With arguments, only --help and --version
+// are understood (see argumenty), and the dialogue does not start.
+int main(int argc, char* argv[])
 {
+    if (argc > 1) {
+        return argumenty(argc, argv);
+    }
     float pp = 0.0F;
     float kp = 0.0F;
     int lkrokow = 0;

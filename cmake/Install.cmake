@@ -2,22 +2,44 @@
 # - Unix: bin/simpson, both manual pages, and the README and the license
 #   in share/doc/simpson, so that unpacking an archive into a prefix is an
 #   install;
-# - Windows: simpson.exe with README.txt and LICENSE.txt beside it, their
-#   line ends CRLF so that Notepad shows them as text;
+# - Windows: simpson.exe with README.txt (for users) and LICENSE.txt
+#   beside it, their line ends CRLF so that Notepad shows them as text,
+#   and both manual pages as HTML, simpson.html and simpson.pl.html;
 # - the Debian package (SIMPSON_DEBIAN): the manual pages compressed, and
 #   Debian's copyright file and changelog in place of the license.
 
 if(WIN32)
     install(TARGETS simpson RUNTIME DESTINATION .)
-    foreach(text README.md LICENSE)
-        file(READ ${PROJECT_SOURCE_DIR}/${text} content)
+    # README.txt is for users, not the developers' README.md.
+    set(windows ${PROJECT_BINARY_DIR}/windows)
+    configure_file(packaging/windows/README.txt ${windows}/README.txt.in @ONLY)
+    foreach(text ${windows}/README.txt.in ${PROJECT_SOURCE_DIR}/LICENSE)
+        file(READ ${text} content)
         string(REPLACE "\n" "\r\n" content "${content}")
         get_filename_component(name ${text} NAME_WE)
-        file(WRITE ${PROJECT_BINARY_DIR}/windows/${name}.txt "${content}")
-        install(FILES ${PROJECT_BINARY_DIR}/windows/${name}.txt DESTINATION .)
-        set_property(DIRECTORY APPEND PROPERTY
-            CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${text})
+        file(WRITE ${windows}/${name}.txt "${content}")
+        install(FILES ${windows}/${name}.txt DESTINATION .)
     endforeach()
+    set_property(DIRECTORY APPEND PROPERTY
+        CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+    # Both manual pages as HTML, made by mandoc from man/.
+    find_program(MANDOC mandoc REQUIRED)
+    set(pages "")
+    foreach(page simpson pl/simpson)
+        string(REPLACE "/" "." html ${page})
+        string(REGEX REPLACE "^pl\\.(.*)$" "\\1.pl" html ${html})
+        add_custom_command(OUTPUT ${windows}/${html}.html
+            COMMAND ${CMAKE_COMMAND} -DMANDOC=${MANDOC}
+                -DPAGE=${PROJECT_SOURCE_DIR}/man/${page}.1
+                -DOUTPUT=${windows}/${html}.html
+                -P ${PROJECT_SOURCE_DIR}/cmake/RenderManual.cmake
+            DEPENDS ${PROJECT_SOURCE_DIR}/man/${page}.1
+                ${PROJECT_SOURCE_DIR}/cmake/RenderManual.cmake
+            VERBATIM)
+        list(APPEND pages ${windows}/${html}.html)
+    endforeach()
+    add_custom_target(html_manual ALL DEPENDS ${pages})
+    install(FILES ${pages} DESTINATION .)
     return()
 endif()
 

@@ -16,6 +16,7 @@ endif()
 # A Windows program writes CRLF line ends, and runs under wine, which puts
 # a console of its own between the program and a terminal.
 set(program_is_windows ${WIN32})
+set(program_version ${PROJECT_VERSION})
 
 # The launcher alone, as one argument of a CMake script.
 string(REPLACE ";" "|" launcher_arg "${CMAKE_CROSSCOMPILING_EMULATOR}")
@@ -55,6 +56,7 @@ else()
             -DSIMPSON_TEST_COMMAND=${command_arg}
             -DSIMPSON_TEST_WINDOWS=${program_is_windows}
             -DSIMPSON_TEST_FIXTURE=${launcher_fixture}
+            -DSIMPSON_TEST_VERSION=${PROJECT_VERSION}
             -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
         INSTALL_COMMAND ""
         BUILD_ALWAYS ON
@@ -86,9 +88,14 @@ endif()
 # What an install and a package hold (see cmake/Install.cmake), relative
 # to the prefix, and the program there.
 if(WIN32)
-    set(installed_files simpson.exe README.txt LICENSE.txt)
+    set(installed_files simpson.exe README.txt LICENSE.txt simpson.html
+        simpson.pl.html)
     set(crlf_files README.txt LICENSE.txt)
     set(installed_program simpson.exe)
+    # Each HTML page holds every section of its manual page.
+    set(html_manuals
+        simpson.html=${PROJECT_SOURCE_DIR}/man/simpson.1
+        simpson.pl.html=${PROJECT_SOURCE_DIR}/man/pl/simpson.1)
 elseif(SIMPSON_DEBIAN)
     set(installed_files bin/simpson share/man/man1/simpson.1.gz
         share/man/pl/man1/simpson.1.gz share/doc/simpson/copyright
@@ -103,8 +110,10 @@ else()
 endif()
 string(REPLACE ";" "|" files_arg "${installed_files}")
 string(REPLACE ";" "|" crlf_arg "${crlf_files}")
+string(REPLACE ";" "|" html_arg "${html_manuals}")
 set(check_install_args
     -DBUILD=${PROJECT_BINARY_DIR} -DFILES=${files_arg} -DCRLF=${crlf_arg}
+    -DHTML=${html_arg}
     -DPROGRAM=${installed_program} -DLAUNCHER=${launcher_arg})
 
 # An install into a fresh prefix holds every file, and the program runs.

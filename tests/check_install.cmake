@@ -1,6 +1,7 @@
 # Checks what a user finds in an install or a package: the files FILES
 # (paths relative to the top, separated by |), of which those in CRLF end
-# every line with CRLF, and the program PROGRAM, which runs (under
+# every line with CRLF, the HTML manuals HTML (see below), and the
+# program PROGRAM, which runs (under
 # LAUNCHER, where it needs one) and integrates.
 #
 # Either installs the build BUILD into PREFIX, or, with GENERATOR, makes
@@ -66,6 +67,25 @@ foreach(file IN LISTS CRLF)
     if(rest STREQUAL bytes OR rest MATCHES "(^| )0[ad] ")
         message(FATAL_ERROR "${file} does not end every line with CRLF")
     endif()
+endforeach()
+
+# HTML holds page.html=source.1 pairs: the HTML page has a heading for
+# each section (.SH) of the manual page, in its own letters.
+string(REPLACE "|" ";" HTML "${HTML}")
+foreach(pair IN LISTS HTML)
+    string(REGEX REPLACE "=.*$" "" page "${pair}")
+    string(REGEX REPLACE "^[^=]*=" "" source "${pair}")
+    file(READ ${top}/${page} html)
+    # mandoc wraps long lines, a heading's too.
+    string(REGEX REPLACE "[ \t\r\n]+" " " html "${html}")
+    file(STRINGS ${source} sections REGEX "^\\.SH " ENCODING UTF-8)
+    foreach(section IN LISTS sections)
+        string(REGEX REPLACE "^\\.SH \"?([^\"]*)\"?$" "\\1" name "${section}")
+        string(FIND "${html}" ">${name}</a></h1>" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "${page} has no section ${name}")
+        endif()
+    endforeach()
 endforeach()
 
 string(REPLACE "|" ";" LAUNCHER "${LAUNCHER}")

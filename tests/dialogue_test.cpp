@@ -183,6 +183,8 @@ TEST_P(RefusesAnswer, WithOneLineOnStandardError)
     EXPECT_EQ(run.out, GetParam().asked + "\n");
     EXPECT_EQ(run.err, "Blad: " + GetParam().message + "\n");
     EXPECT_EQ(run.status, 1);
+    // The line fits an 80-column terminal.
+    EXPECT_LE(run.err.size() - 1, 80U) << run.err;
 }
 
 const RefusalCase endOfInput[] = {
@@ -199,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(EndOfInput, RefusesAnswer,
 // Every answer that is not a number carries the hint, since a decimal
 // comma is the likeliest cause.
 const std::string isNotANumber =
-    " nie jest liczba (separator dziesietny to kropka, np. 0.5)";
+    " nie jest liczba (separatorem jest kropka, np. 0.5)";
 
 const RefusalCase notANumber[] = {
     {"abc\n1\n10\n", askStart, "poczatek przedzialu" + isNotANumber},
@@ -223,8 +225,7 @@ INSTANTIATE_TEST_SUITE_P(NotANumber, RefusesAnswer,
 
 // A number that a comma follows directly is refused as it stands, before
 // the next question: the user meant a decimal comma.
-const std::string withComma =
-    " zapisany z przecinkiem (separator dziesietny to kropka, np. 0.5)";
+const std::string withComma = " zapisany z przecinkiem (uzyj kropki, np. 0.5)";
 
 const RefusalCase decimalComma[] = {
     {"0,5\n1\n10\n", askStart, "poczatek przedzialu" + withComma},

@@ -44,8 +44,19 @@ std::string withoutCarriageReturns(const std::string& text)
 
 } // namespace
 
-Session::Session(int stdinFd, int stdoutFd)
+Session::Session(int stdinFd, int stdoutFd,
+                 const std::vector<std::string>& arguments)
 {
+    // The whole command, made before fork: the child may not allocate.
+    std::vector<const char*> argv;
+    for (const char* const* word = programArgv; *word != nullptr; word++) {
+        argv.push_back(*word);
+    }
+    for (const std::string& argument : arguments) {
+        argv.push_back(argument.c_str());
+    }
+    argv.push_back(nullptr);
+
     // A program that exits before reading all its input must not kill the
     // test with SIGPIPE; the write then fails with EPIPE instead.
     if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR) {
@@ -74,7 +85,7 @@ Session::Session(int stdinFd, int stdoutFd)
         dup2(source, STDIN_FILENO);
         dup2(target, STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
-        execProgram();
+        execProgram(argv.data());
     }
     for (const int fd : {in[0], out[1], err[1], stdinFd, stdoutFd}) {
         if (fd >= 0) {
@@ -209,9 +220,10 @@ Outcome Session::finish()
     return outcome_;
 }
 
-Outcome runProgram(std::string_view input)
+Outcome runProgram(std::string_view input,
+                   const std::vector<std::string>& arguments)
 {
-    Session session;
+    Session session(-1, -1, arguments);
     session.send(input);
     return session.finish();
 }
@@ -223,10 +235,13 @@ long long nowMs()
         .count();
 }
 
-void execProgram()
+void execProgram(const char* const* argv)
 {
+    if (argv == nullptr) {
+        argv = programArgv;
+    }
     // execv takes the vector without const for C's sake; it changes
     // nothing in it.
-    execv(programArgv[0], const_cast<char* const*>(programArgv));
+    execv(argv[0], const_cast<char* const*>(argv));
     _exit(127);
 }

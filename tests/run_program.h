@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 // The longest that one run may take: long enough for a sanitized build on
 // a busy machine, short enough that a hang is reported well inside any
@@ -34,10 +35,12 @@ struct Outcome {
 // start, so a program that hangs fails the test instead of blocking it.
 class Session {
   public:
-    // Starts the program with its standard input and output on pipes that
-    // the session writes and reads, or on stdinFd and stdoutFd where these
-    // are not -1; the session takes them over and closes them.
-    explicit Session(int stdinFd = -1, int stdoutFd = -1);
+    // Starts the program, with the command-line arguments given, and with
+    // its standard input and output on pipes that the session writes and
+    // reads, or on stdinFd and stdoutFd where these are not -1; the session
+    // takes them over and closes them.
+    explicit Session(int stdinFd = -1, int stdoutFd = -1,
+                     const std::vector<std::string>& arguments = {});
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -65,9 +68,12 @@ class Session {
     Outcome outcome_;
 };
 
-// Runs the program with the whole of input on standard input.
-Outcome runProgram(std::string_view input);
+// Runs the program with the whole of input on standard input, and the
+// command-line arguments given.
+Outcome runProgram(std::string_view input,
+                   const std::vector<std::string>& arguments = {});
 
 // Replaces the calling process, a child just forked, with the program
-// under test; ends the child with status 127 when that fails.
-[[noreturn]] void execProgram();
+// under test, started by argv (programArgv, or a copy of it with more
+// arguments); ends the child with status 127 when that fails.
+[[noreturn]] void execProgram(const char* const* argv = nullptr);

@@ -238,15 +238,15 @@ const TypedCase typed[] = {
     {"a step count that is not a number",
      {"0\r", "1\r", "abc\r"},
      askStart + "0\n" + askEnd + "1\n" + askSteps + "abc\n\n" +
-         "Blad: liczba krokow nie jest liczba (separator dziesietny to "
-         "kropka, np. 0.5)\n",
+         "Blad: liczba krokow nie jest liczba (separatorem jest kropka, np. "
+         "0.5)\n",
      1},
     // Refused at once, before a second question could blame the ",5".
     {"a decimal comma",
      {"0,5\r"},
      askStart + "0,5\n\n" +
-         "Blad: poczatek przedzialu zapisany z przecinkiem (separator "
-         "dziesietny to kropka, np. 0.5)\n",
+         "Blad: poczatek przedzialu zapisany z przecinkiem (uzyj kropki, np. "
+         "0.5)\n",
      1},
     // Ctrl-D ends the input; the terminal echoes nothing for it.
     {"Ctrl-D at the second question",

@@ -1,0 +1,106 @@
+// The program's command line: --help and --version, as GNU programs have
+// them, and a refusal of anything else before the dialogue starts.
+
+#include "program_texts.h"
+#include "program_under_test.h"
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CommandLineCase {
+    std::vector<std::string> arguments;
+    // Standard output, or, where it starts with "...", what it ends with.
+    std::string out;
+    std::string err;
+    int status;
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* os)
+{
+    for (const std::string& a : c.arguments) {
+        *os << '"' << a << "\" ";
+    }
+}
+
+// Every line, of the usage and of the refusals alike, fits 80 columns.
+void expectEveryLineFits(const std::string& text)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 80U) << line;
+    }
+}
+
+class CommandLine : public testing::TestWithParam<CommandLineCase> {};
+
+// The answers on standard input are never read: no prompt is written.
+TEST_P(CommandLine, IsAnsweredWithoutTheDialogue)
+{
+    const Outcome run = runProgram("0 1 10\n", GetParam().arguments);
+    EXPECT_FALSE(run.timedOut);
+    const std::string& out = GetParam().out;
+    if (out.rfind("...", 0) == 0) {
+        const std::string end = out.substr(3);
+        ASSERT_GE(run.out.size(), end.size()) << run.out;
+        EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end);
+        EXPECT_EQ(run.out.find(askStart), std::string::npos);
+    } else {
+        EXPECT_EQ(run.out, out);
+    }
+    EXPECT_EQ(run.err, GetParam().err);
+    EXPECT_EQ(run.status, GetParam().status);
+    expectEveryLineFits(run.out);
+    expectEveryLineFits(run.err);
+}
+
+const std::string manual =
+    programIsWindows
+        ? "Pelny opis: simpson.html (po polsku: simpson.pl.html) obok "
+          "programu.\n"
+        : "Pelny opis: man simpson (po polsku: LANG=pl_PL.UTF-8 man "
+          "simpson).\n";
+const std::string seeHelp = " (zobacz: simpson --help)\n";
+
+const CommandLineCase commandLines[] = {
+    {{"--help"}, "...\n\n" + manual, "", 0},
+    {{"--version"},
+     std::string("simpson ") + programVersion +
+         "\nLicencja MIT: wolno uzywac, kopiowac i zmieniac; bez gwarancji.\n",
+     "",
+     0},
+    {{"--foo"}, "", "Blad: nieznany argument --foo" + seeHelp, 2},
+    {{"-h"}, "", "Blad: nieznany argument -h" + seeHelp, 2},
+    {{""}, "", "Blad: nieznany argument " + seeHelp, 2},
+    {{"0", "1", "10"}, "", "Blad: nieznany argument 0" + seeHelp, 2},
+    {{"--help", "x"}, "", "Blad: zbedny argument x" + seeHelp, 2},
+    {{"--version", "--help"}, "", "Blad: zbedny argument --help" + seeHelp, 2},
+    // A long argument is cut short, and a control character shown as '?'.
+    {{"--" + std::string(40, 'x')},
+     "",
+     "Blad: nieznany argument --" + std::string(22, 'x') + "..." + seeHelp,
+     2},
+    {{"\x1b[2J"}, "", "Blad: nieznany argument ?[2J" + seeHelp, 2},
+};
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine,
+                         testing::ValuesIn(commandLines));
+
+// The usage says what the program asks, how answers are read, the exit
+// statuses and where the manual is.
+TEST(Help, TellsWhatAUserNeeds)
+{
+    const Outcome run = runProgram("", {"--help"});
+    for (const char* part :
+         {"Uzycie: simpson [--help | --version]\n", "liczbe krokow",
+          "(najwyzej 499)", "z kropka", "Kod wyjscia: 0", "2 przy blednym",
+          "Pelny opis: "}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    }
+}
+
+} // namespace
