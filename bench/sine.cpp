@@ -13,8 +13,13 @@
 // and prints answers, intervals of a few units in the last place around
 // those floats, for which the program's printed result changes with them.
 
+// SIMPSON_MAIN_CPP names another main.cpp, such as a variant of it that
+// scripts/mutate makes.
+#ifndef SIMPSON_MAIN_CPP
+#define SIMPSON_MAIN_CPP "../main.cpp"
+#endif
 #define main simpson_main
-#include "../main.cpp"
+#include SIMPSON_MAIN_CPP
 #undef main
 
 #include <algorithm>
@@ -87,6 +92,9 @@ const Luzniejsza luzniejsze[] = {
 };
 constexpr std::size_t ileLuzniejszych = std::size(luzniejsze);
 
+// Only the repair against the library, without the looser reductions.
+bool tylkoNaprawa = false;
+
 // What one set of floats gave.
 struct Wynik {
     std::uint64_t liczba = 0;
@@ -132,7 +140,7 @@ void sprawdz(float x, Wynik& w)
         w.roznice++;
         dopisz(w.przyklady, x);
     }
-    for (std::size_t j = 0; j < ileLuzniejszych; j++) {
+    for (std::size_t j = 0; j < ileLuzniejszych && !tylkoNaprawa; j++) {
         if (bityFloat(fZSinusem(x, luzniejsze[j].sinusX(x))) !=
             bityFloat(biblioteka)) {
             w.rozniceLuzniejszych[j]++;
@@ -281,6 +289,7 @@ void wypisz(const char* nazwa, const Wynik& w)
         std::printf("  x = %.9g: repair %.9g, library %.9g\n", xd,
                     static_cast<double>(fZSinusem(x, naprawionySinus(x))),
                     static_cast<double>(fZSinusem(x, std::sin(xd))));
+        szukajOdpowiedzi(x, naprawionySinus);
     }
     std::printf("  hash of f with the repair:         %016" PRIx64 "\n",
                 w.skrotNaprawy);
@@ -288,7 +297,7 @@ void wypisz(const char* nazwa, const Wynik& w)
                 w.skrotBiblioteki);
     std::printf("  nearest quarter turn: %.3g of a turn (2^%.1f)\n",
                 w.najblizej, std::log2(w.najblizej));
-    for (std::size_t j = 0; j < ileLuzniejszych; j++) {
+    for (std::size_t j = 0; j < ileLuzniejszych && !tylkoNaprawa; j++) {
         std::printf("  with %s, f differs at %" PRIu64 "\n",
                     luzniejsze[j].nazwa, w.rozniceLuzniejszych[j]);
         for (const float x : w.przykladyLuzniejszych[j]) {
@@ -300,13 +309,15 @@ void wypisz(const char* nazwa, const Wynik& w)
 
 } // namespace
 
-// usage: sine [STRIDE]: STRIDE (default 41) spaces the sample above 2^24;
-// 1 takes every float.  Exit status 0 when f agrees everywhere.
+// usage: sine [STRIDE [repair]]: STRIDE (default 41) spaces the sample
+// above 2^24, and 1 takes every float; "repair" leaves the looser
+// reductions out.  Exit status 0 when f agrees everywhere.
 int main(int argc, char* argv[])
 {
     const long krok = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 41;
-    if (krok < 1 || krok > 1000000) {
-        std::fprintf(stderr, "usage: sine [STRIDE]\n");
+    tylkoNaprawa = argc > 2 && std::strcmp(argv[2], "repair") == 0;
+    if (krok < 1 || krok > 1000000 || argc > 3) {
+        std::fprintf(stderr, "usage: sine [STRIDE [repair]]\n");
         return 2;
     }
     const std::uint32_t zaPi = bityFloat(3.14159274F); // the float above pi

@@ -1,7 +1,6 @@
 // The program's command line: --help and --version, as GNU programs have
 // them, and a refusal of anything else before the dialogue starts.
 
-#include "program_texts.h"
 #include "program_under_test.h"
 #include "run_program.h"
 
@@ -15,7 +14,6 @@ namespace {
 
 struct CommandLineCase {
     std::vector<std::string> arguments;
-    // Standard output, or, where it starts with "...", what it ends with.
     std::string out;
     std::string err;
     int status;
@@ -44,15 +42,7 @@ TEST_P(CommandLine, IsAnsweredWithoutTheDialogue)
 {
     const Outcome run = runProgram("0 1 10\n", GetParam().arguments);
     EXPECT_FALSE(run.timedOut);
-    const std::string& out = GetParam().out;
-    if (out.rfind("...", 0) == 0) {
-        const std::string end = out.substr(3);
-        ASSERT_GE(run.out.size(), end.size()) << run.out;
-        EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end);
-        EXPECT_EQ(run.out.find(askStart), std::string::npos);
-    } else {
-        EXPECT_EQ(run.out, out);
-    }
+    EXPECT_EQ(run.out, GetParam().out);
     EXPECT_EQ(run.err, GetParam().err);
     EXPECT_EQ(run.status, GetParam().status);
     expectEveryLineFits(run.out);
@@ -66,9 +56,28 @@ const std::string manual =
         : "Pelny opis: man simpson (po polsku: LANG=pl_PL.UTF-8 man "
           "simpson).\n";
 const std::string seeHelp = " (zobacz: simpson --help)\n";
+// The usage, whole; where the manual is follows it.
+const std::string usage =
+    "Uzycie: simpson [--help | --version]\n"
+    "\n"
+    "Calkuje f(x) = e^(-x^2) + 0.5 + sin x (x w radianach) zlozona metoda\n"
+    "Simpsona: pyta o poczatek i koniec przedzialu oraz o liczbe krokow\n"
+    "(najwyzej 499) i wypisuje wiersz \"Simpson tako rzecze: \" z wynikiem.\n"
+    "\n"
+    "Odpowiedzi czyta ze standardowego wejscia, w osobnych wierszach albo\n"
+    "w jednym, rozdzielone odstepami.  Poczatek i koniec to liczby z kropka\n"
+    "dziesietna i wykladnikiem lub bez (-1, 2.5, 1e3), liczba krokow to\n"
+    "liczba calkowita.\n"
+    "\n"
+    "  --help     wypisuje ten opis\n"
+    "  --version  wypisuje wersje programu\n"
+    "\n"
+    "Kod wyjscia: 0 po wypisaniu wyniku; 1, gdy odpowiedz odrzucono, nie da\n"
+    "sie czytac wejscia albo zapisac wyniku; 2 przy blednym argumencie.\n"
+    "\n";
 
 const CommandLineCase commandLines[] = {
-    {{"--help"}, "...\n\n" + manual, "", 0},
+    {{"--help"}, usage + manual, "", 0},
     {{"--version"},
      std::string("simpson ") + programVersion +
          "\nLicencja MIT: wolno uzywac, kopiowac i zmieniac; bez gwarancji.\n",
@@ -86,21 +95,13 @@ const CommandLineCase commandLines[] = {
      "Blad: nieznany argument --" + std::string(22, 'x') + "..." + seeHelp,
      2},
     {{"\x1b[2J"}, "", "Blad: nieznany argument ?[2J" + seeHelp, 2},
+    {{"~ \x7f"}, "", "Blad: nieznany argument ~ ?" + seeHelp, 2},
+    {{std::string(24, 'y')},
+     "",
+     "Blad: nieznany argument " + std::string(24, 'y') + seeHelp,
+     2},
 };
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine,
                          testing::ValuesIn(commandLines));
-
-// The usage says what the program asks, how answers are read, the exit
-// statuses and where the manual is.
-TEST(Help, TellsWhatAUserNeeds)
-{
-    const Outcome run = runProgram("", {"--help"});
-    for (const char* part :
-         {"Uzycie: simpson [--help | --version]\n", "liczbe krokow",
-          "(najwyzej 499)", "z kropka", "Kod wyjscia: 0", "2 przy blednym",
-          "Pelny opis: "}) {
-        EXPECT_NE(run.out.find(part), std::string::npos) << part;
-    }
-}
 
 } // namespace

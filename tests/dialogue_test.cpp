@@ -10,6 +10,10 @@
 
 #include <fcntl.h>
 #include <string>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -47,6 +51,11 @@ const ResultCase integrals[] = {
     // points than the program does changes the last digit here.
     {"2.36\n-4.21\n13\n", "-5.28498"},
     {"-4.21\n2.36\n13\n", "5.28498"},
+    // Keeping f(a) + 4 f(m) in double, each partial area in double, or the
+    // running sum in double changes the last digit of one of these.
+    {"989.03\n988.942\n13\n", "-0.0948195"},
+    {"0.416\n0.3841\n50\n", "-0.0555541"},
+    {"-0.66\n29.1651\n499\n", "17.7929"},
     {"2\n2\n5\n", "0"},
     {"0\n1e-5\n1\n", "1.5e-05"},
     {"0\n100000\n499\n", "49436"},
@@ -106,6 +115,8 @@ const ResultCase answerForms[] = {
     {" \t\n0\n\n  1\t10 \n", "1.70652"},
     // A file written on Windows.
     {"0\r\n1\r\n10\r\n", "1.70652"},
+    // The rest of the classic locale's white space.
+    {"0\f1\v10\n", "1.70652"},
     {"+0\n+1\n+10\n", "1.70652"},
     {"-0\n1.\n10\n", "1.70652"},
     {".0\n.1e1\n10\n", "1.70652"},
@@ -259,6 +270,9 @@ const RefusalCase outOfRange[] = {
      "liczba krokow poza zakresem liczb typu int"},
     {"0\n1\n-99999999999\n", prompts,
      "liczba krokow poza zakresem liczb typu int"},
+    // Past 2^31 from its first ten digits on.
+    {"0\n1\n21474836470\n", prompts,
+     "liczba krokow poza zakresem liczb typu int"},
 };
 INSTANTIATE_TEST_SUITE_P(OutOfRange, RefusesAnswer,
                          testing::ValuesIn(outOfRange));
@@ -301,6 +315,39 @@ const UnreadableInput unreadable[] = {
 INSTANTIATE_TEST_SUITE_P(StandardInput, ReadError,
                          testing::ValuesIn(unreadable));
 
+// A read that fails after part of an answer is a read error too, not an
+// answer cut short.  The program's standard input is one end of a socket
+// pair: once the program has taken "-", the other end is closed with data
+// of its own unread, and the program's next read fails with ECONNRESET.
+TEST(ReadErrorInAnAnswer, IsRefusedAsSuch)
+{
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    const int program = ends[0];
+    const int peer = ends[1];
+    // Data for the peer, which it never reads, and the start of an answer.
+    ASSERT_EQ(write(program, "x", 1), 1);
+    ASSERT_EQ(write(peer, "-", 1), 1);
+    const int watch = dup(program);
+    ASSERT_GE(watch, 0);
+    Session session(fcntl(program, F_DUPFD_CLOEXEC, 0));
+    close(program);
+    EXPECT_EQ(session.readOutput(askStart.size()), askStart);
+    // Wait, within the run's limit, until the program has taken the "-".
+    int unread = 1;
+    for (long long end = nowMs() + runLimitMs; unread > 0 && nowMs() < end;) {
+        ASSERT_EQ(ioctl(watch, FIONREAD, &unread), 0);
+        usleep(1000);
+    }
+    close(peer);
+    const Outcome run = session.finish();
+    close(watch);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.out, askStart + "\n");
+    EXPECT_EQ(run.err, "Blad: nie mozna czytac standardowego wejscia\n");
+    EXPECT_EQ(run.status, 1);
+}
+
 // A Windows program ends its lines as Windows programs do; the other
 // tables compare them as LF.
 TEST(LineEnds, AreThoseOfThePlatform)
@@ -310,18 +357,36 @@ TEST(LineEnds, AreThoseOfThePlatform)
     EXPECT_EQ(run.rawOut, prompts + end + resultPrefix + "1.70652");
 }
 
-// A result that cannot be written is a failure, not a success.
-TEST(WriteFailure, IsReportedWithStatusOne)
+struct WriteCase {
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << (c.arguments.empty() ? "the result" : c.arguments[0]);
+}
+
+class WriteFailure : public testing::TestWithParam<WriteCase> {};
+
+// Output that cannot be written is a failure, not a success.
+TEST_P(WriteFailure, IsReportedWithStatusOne)
 {
     const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
     ASSERT_GE(full, 0);
-    Session session(-1, full);
+    Session session(-1, full, GetParam().arguments);
     session.send("0 1 10\n");
     const Outcome run = session.finish();
     EXPECT_FALSE(run.timedOut);
-    EXPECT_EQ(run.err,
-              "Blad: nie mozna zapisac wyniku na standardowe wyjscie\n");
+    EXPECT_EQ(run.err, std::string("Blad: ") + GetParam().message + "\n");
     EXPECT_EQ(run.status, 1);
 }
+
+const WriteCase unwritable[] = {
+    {{}, "nie mozna zapisac wyniku na standardowe wyjscie"},
+    {{"--help"}, "nie mozna zapisac na standardowe wyjscie"},
+};
+INSTANTIATE_TEST_SUITE_P(StandardOutput, WriteFailure,
+                         testing::ValuesIn(unwritable));
 
 } // namespace
