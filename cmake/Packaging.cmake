@@ -37,6 +37,31 @@ else()
         simpson-${PROJECT_VERSION}-${system}-${CMAKE_SYSTEM_PROCESSOR})
 endif()
 
+# The time of the last commit: from git in a checkout, or from
+# packaging/source-date, which git archive fills in (export-subst), in a
+# source archive.
+execute_process(
+    COMMAND git log -1 --format=%ct
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    OUTPUT_VARIABLE SIMPSON_SOURCE_DATE
+    OUTPUT_STRIP_TRAILING_WHITESPACE
+    ERROR_QUIET
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT SIMPSON_SOURCE_DATE MATCHES "^[0-9]+$")
+    file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/source-date
+        SIMPSON_SOURCE_DATE LIMIT_COUNT 1)
+endif()
+if(NOT SIMPSON_SOURCE_DATE MATCHES "^[0-9]+$")
+    message(WARNING "simpson: no commit time found; packages take their "
+        "times from SOURCE_DATE_EPOCH, else 0")
+    set(SIMPSON_SOURCE_DATE 0)
+endif()
+configure_file(cmake/CPackProject.cmake.in
+    ${PROJECT_BINARY_DIR}/CPackProject.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProject.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageModes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/RepackArchive.cmake)
+
 # After include(CPack), CPACK_GENERATOR here no longer holds what it wrote
 # to CPackConfig.cmake; the tests read simpson_package_generator instead.
 set(CPACK_GENERATOR ${simpson_package_generator})

@@ -137,6 +137,13 @@ if(NOT generator STREQUAL "DEB" OR DPKG_DEB)
             -P ${PROJECT_SOURCE_DIR}/tests/check_install.cmake)
     set_tests_properties(PackageHoldsEveryFile PROPERTIES
         FIXTURES_REQUIRED program)
+    # Two packagings of one build, in another umask, time zone and locale
+    # and at another time, are byte for byte the same.
+    add_test(NAME PackageIsReproducible
+        COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
+            -DPREFIX=${PROJECT_BINARY_DIR}/reproducible
+            -DGENERATOR=${generator} -DCPACK=${CMAKE_CPACK_COMMAND}
+            -P ${PROJECT_SOURCE_DIR}/tests/check_reproducible.cmake)
 endif()
 set_tests_properties(InstallPutsEveryFileInPlace PROPERTIES
     FIXTURES_REQUIRED program)
