@@ -232,8 +232,9 @@ double sinusKata(Podwojna kat, bool cosinus)
             podziel(pomnoz(kwadrat, u), static_cast<double>(d));
         u = dodaj({1.0, 0.0}, {-czlon.glowa, -czlon.ogon});
     }
+    // The head of a normalised double-double is its value rounded.
     const Podwojna wynik = cosinus ? u : pomnoz(kat, u);
-    return wynik.glowa + wynik.ogon;
+    return wynik.glowa;
 }
 
 // sin x by the program's own reduction, for a finite x with |x| > pi.

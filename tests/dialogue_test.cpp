@@ -87,6 +87,10 @@ const ResultCase inexactReduction[] = {
     {"-36759.1445\n-36759.3594\n1\n", "5.20127e-05"},  // 5.20124e-05
     {"3103771.5\n3103771.75\n1\n", "0.000930615"},     // 0.000930614
     {"15497317\n15497367\n1\n", "-0.13049"},           // -0.130491
+    // A bit of the table of 1/(2 pi) far down, which only arguments near
+    // 2^127 reach.
+    {"-1.18881034e+37\n-1.18881338e+37\n1\n", "-3.80052e+28"},
+    {"1.37317896e+38\n1.37317957e+38\n1\n", "-8.89731e+30"},
 };
 INSTANTIATE_TEST_SUITE_P(InexactReduction, PrintsResult,
                          testing::ValuesIn(inexactReduction));
