@@ -37,8 +37,8 @@ const int N = 500;
 
 /*** Sine ***/
 
-// glibc's sine reduces an argument of any size by 2 pi exactly and is
-// correctly rounded but for rare cases, so on every Linux target f takes
+// glibc's sine, and the WebAssembly build's (wasi-libc's, from musl),
+// reduce an argument of any size by 2 pi exactly, so there f takes
 // std::sin of x itself.  The sine of mingw-w64, that of the Windows build,
 // reduces with a short pi: it is wrong in the 13th digit at 1e8 and in the
 // first at 1e22.  There the program repairs it: it reduces an argument
