@@ -371,9 +371,10 @@ bool wezCyfry(long long& wartosc, long long limit)
 // The number is rewritten for strtof as 0.DDDeX: its significant digits
 // from the first nonzero one, at most 120, with a 1 after them where a
 // nonzero digit was dropped, and its decimal exponent, clamped far beyond
-// the float range.  Every rounding boundary of a float has fewer than 120
-// significant digits, so the rewritten number rounds as the whole one
-// would, and a number of any length fits a fixed buffer.
+// the float range.  A rounding boundary of a float, halfway between two,
+// has at most 113 significant digits (an odd multiple of 2^-150 below
+// 2^-124), so the rewritten number rounds as the whole one would, and a
+// number of any length fits a fixed buffer.
 Odczyt czytaj(float& liczba)
 {
     const int najwiecejCyfr = 120;
