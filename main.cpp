@@ -373,7 +373,7 @@ bool wezCyfry(long long& wartosc, long long limit)
 // nonzero digit was dropped, and its decimal exponent, clamped far beyond
 // the float range.  A rounding boundary of a float, halfway between two,
 // has at most 113 significant digits (an odd multiple of 2^-150 below
-// 2^-124), so the rewritten number rounds as the whole one would, and a
+// 2^-125), so the rewritten number rounds as the whole one would, and a
 // number of any length fits a fixed buffer.
 Odczyt czytaj(float& liczba)
 {
