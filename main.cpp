@@ -494,26 +494,20 @@ std::ostream& odmowa()
 template <typename T>
 bool wczytaj(T& liczba, const char* nazwa, const char* brak)
 {
-    if ((std::cin >> std::ws).eof()) {
-        if (std::ferror(stdin) != 0) {
-            odmowa() << "nie mozna czytac standardowego wejscia\n";
-        } else {
-            odmowa() << "brak " << brak << " (koniec danych wejsciowych)\n";
-        }
-        return false;
-    }
-    const Odczyt odczyt = czytaj(liczba);
-    if (std::ferror(stdin) != 0) {
+    const bool koniec = (std::cin >> std::ws).eof();
+    const Odczyt odczyt = koniec ? Odczyt::nieLiczba : czytaj(liczba);
+    const bool blad = std::ferror(stdin) != 0;
+    if (blad) {
         odmowa() << "nie mozna czytac standardowego wejscia\n";
-        return false;
-    }
-    if (odczyt == Odczyt::pozaZakresem) {
+    } else if (koniec) {
+        odmowa() << "brak " << brak << " (koniec danych wejsciowych)\n";
+    } else if (odczyt == Odczyt::pozaZakresem) {
         const char* typ = std::is_integral<T>::value ? "int" : "float";
         odmowa() << nazwa << " poza zakresem liczb typu " << typ << '\n';
     } else if (odczyt == Odczyt::nieLiczba) {
         odmowa() << nazwa << nieLiczba;
     }
-    return odczyt == Odczyt::liczba;
+    return !blad && odczyt == Odczyt::liczba;
 }
 
 // Reads the start or the end of the interval, as wczytaj does, and also

@@ -191,58 +191,49 @@ Wynik przejdz(std::uint32_t od, std::uint32_t doo, std::uint32_t krok)
     return razem;
 }
 
-// The program's printed result for the answers, with the sine given: the
-// dialogue's step and nodes and the quadrature of main.cpp, step for step.
-template <typename Sinus>
-std::string wydruk(float pp, float kp, int lkrokow, Sinus sinusX)
+// One step from pp to kp as main.cpp makes it: its width, the quotient of
+// the difference by 1, which is exact, and its two nodes.
+float jedenKrok(float pp, float kp, float (&x)[2])
 {
-    const auto fx = [&](float x) { return fZSinusem(x, sinusX(x)); };
     const float krok =
-        static_cast<float>((static_cast<double>(kp) - static_cast<double>(pp)) /
-                           static_cast<double>(lkrokow));
-    float x[N];
-    float wartosc = pp;
-    for (int i = 0; i <= lkrokow; i++) {
-        x[i] = wartosc;
-        wartosc = static_cast<float>(static_cast<double>(wartosc) +
-                                     static_cast<double>(krok));
-    }
-    float pole = 0.0F;
-    for (int i = 1; i <= lkrokow; i++) {
-        const float a = x[i - 1];
-        const float b = x[i];
-        const float m = static_cast<float>(
-            (static_cast<double>(a) + static_cast<double>(b)) / 2.0);
-        const float s = static_cast<float>(static_cast<double>(fx(a)) +
-                                           4.0 * static_cast<double>(fx(m)));
-        const float calkap = static_cast<float>(
-            (static_cast<double>(s) + static_cast<double>(fx(b))) / 6.0 *
-            static_cast<double>(krok));
-        pole = static_cast<float>(static_cast<double>(pole) +
-                                  static_cast<double>(calkap));
-    }
+        static_cast<float>(static_cast<double>(kp) - static_cast<double>(pp));
+    x[0] = pp;
+    x[1] =
+        static_cast<float>(static_cast<double>(pp) + static_cast<double>(krok));
+    return krok;
+}
+
+std::string napis(float wynik)
+{
     char tekst[32];
-    std::snprintf(tekst, sizeof tekst, "%g", static_cast<double>(pole));
+    std::snprintf(tekst, sizeof tekst, "%g", static_cast<double>(wynik));
     return tekst;
 }
 
-// The program's printed result for the answers, as main.cpp computes it.
-std::string wydrukProgramu(float pp, float kp, int lkrokow)
+// The program's printed result for the answers pp, kp, 1, with the sine
+// given: the arithmetic of simpson in main.cpp for one step, which
+// szukajOdpowiedzi checks against simpson itself with glibc's sine.
+template <typename Sinus> std::string wydruk(float pp, float kp, Sinus sinusX)
 {
-    float x[N];
-    const float krok =
-        static_cast<float>((static_cast<double>(kp) - static_cast<double>(pp)) /
-                           static_cast<double>(lkrokow));
-    float wartosc = pp;
-    for (int i = 0; i <= lkrokow; i++) {
-        x[i] = wartosc;
-        wartosc = static_cast<float>(static_cast<double>(wartosc) +
-                                     static_cast<double>(krok));
-    }
-    char tekst[32];
-    std::snprintf(tekst, sizeof tekst, "%g",
-                  static_cast<double>(simpson(x, krok, lkrokow)));
-    return tekst;
+    const auto fx = [&](float x) { return fZSinusem(x, sinusX(x)); };
+    float x[2];
+    const float krok = jedenKrok(pp, kp, x);
+    const float m = static_cast<float>(
+        (static_cast<double>(x[0]) + static_cast<double>(x[1])) / 2.0);
+    const float s = static_cast<float>(static_cast<double>(fx(x[0])) +
+                                       4.0 * static_cast<double>(fx(m)));
+    const float calkap = static_cast<float>(
+        (static_cast<double>(s) + static_cast<double>(fx(x[1]))) / 6.0 *
+        static_cast<double>(krok));
+    return napis(static_cast<float>(0.0 + static_cast<double>(calkap)));
+}
+
+// The program's printed result for the answers pp, kp, 1, by simpson.
+std::string wydrukProgramu(float pp, float kp)
+{
+    float x[2];
+    const float krok = jedenKrok(pp, kp, x);
+    return napis(simpson(x, krok, 1));
 }
 
 // One step around x, up to 64 units in the last place each way, with x as
@@ -262,13 +253,13 @@ void szukajOdpowiedzi(float x, double (*sinusX)(float))
         for (const auto& koniec : konce) {
             const float pp = koniec[0];
             const float kp = koniec[1];
-            const std::string wzor = wydruk(pp, kp, 1, glibc);
+            const std::string wzor = wydruk(pp, kp, glibc);
             // The tool's copy of the arithmetic must be the program's.
-            if (wydrukProgramu(pp, kp, 1) != wzor) {
+            if (wydrukProgramu(pp, kp) != wzor) {
                 std::printf("    (the tool's copy of the program is off)\n");
                 return;
             }
-            const std::string luzniej = wydruk(pp, kp, 1, sinusX);
+            const std::string luzniej = wydruk(pp, kp, sinusX);
             if (luzniej != wzor && znalezione < 2) {
                 std::printf("    {\"%.9g\\n%.9g\\n1\\n\", \"%s\"}, // %s "
                             "with it\n",

@@ -25,18 +25,18 @@ if(WIN32)
     # Both manual pages as HTML, made by mandoc from man/.
     find_program(MANDOC mandoc REQUIRED)
     set(pages "")
-    foreach(page simpson pl/simpson)
-        string(REPLACE "/" "." html ${page})
-        string(REGEX REPLACE "^pl\\.(.*)$" "\\1.pl" html ${html})
-        add_custom_command(OUTPUT ${windows}/${html}.html
+    set(html_pages simpson.html simpson.pl.html)
+    set(man_pages man/simpson.1 man/pl/simpson.1)
+    foreach(html page IN ZIP_LISTS html_pages man_pages)
+        add_custom_command(OUTPUT ${windows}/${html}
             COMMAND ${CMAKE_COMMAND} -DMANDOC=${MANDOC}
-                -DPAGE=${PROJECT_SOURCE_DIR}/man/${page}.1
-                -DOUTPUT=${windows}/${html}.html
+                -DPAGE=${PROJECT_SOURCE_DIR}/${page}
+                -DOUTPUT=${windows}/${html}
                 -P ${PROJECT_SOURCE_DIR}/cmake/RenderManual.cmake
-            DEPENDS ${PROJECT_SOURCE_DIR}/man/${page}.1
+            DEPENDS ${PROJECT_SOURCE_DIR}/${page}
                 ${PROJECT_SOURCE_DIR}/cmake/RenderManual.cmake
             VERBATIM)
-        list(APPEND pages ${windows}/${html}.html)
+        list(APPEND pages ${windows}/${html})
     endforeach()
     add_custom_target(html_manual ALL DEPENDS ${pages})
     install(FILES ${pages} DESTINATION .)
