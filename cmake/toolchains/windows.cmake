@@ -19,5 +19,22 @@ if(NOT SIMPSON_WINE)
     set(SIMPSON_WINE wine64)
 endif()
 set(SIMPSON_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
-set(CMAKE_CROSSCOMPILING_EMULATOR
+
+# With the address space laid out at random, now and then a mapping lands
+# where wine puts the shared user data at 0x7ffe0000; wine then ends with
+# status 1 before the program starts, its message ("failed to map the
+# shared user data") hidden by WINEDEBUG=-all.  Here that was 2 runs in
+# 22,500 of `simpson.exe --version`, 15 at a time with WINEDEBUG=err+all,
+# and 0 in 22,500 under setarch -R.  A fixed layout never collides:
+# setarch -R, where the system lets a process turn randomization off.
+find_program(SIMPSON_SETARCH setarch NO_CMAKE_FIND_ROOT_PATH)
+set(fixed_layout "")
+if(SIMPSON_SETARCH)
+    execute_process(COMMAND ${SIMPSON_SETARCH} -R true
+        RESULT_VARIABLE setarch_status OUTPUT_QUIET ERROR_QUIET)
+    if(setarch_status EQUAL 0)
+        set(fixed_layout ${SIMPSON_SETARCH} -R)
+    endif()
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${fixed_layout}
     env WINEPREFIX=${SIMPSON_WINE_PREFIX} WINEDEBUG=-all ${SIMPSON_WINE})
