@@ -5,10 +5,11 @@
 # system gives, and an archive's owner is whoever made it.  A .tar.gz is
 # made by GNU tar, sorted by name, owned by root, with every time
 # SOURCE_DATE_EPOCH and gzip -n; a .zip by zip, from the files sorted by
-# name, with times that CPackProject.cmake takes in UTC.  Either way folders
+# name, each with the same time (see ZipFiles.cmake).  Either way folders
 # and programs get mode 755 and the other files 644.  Of the .deb, whose
 # contents cpack sorts and gives to root, only the outer ar archive is
 # made again.
+include(${CMAKE_CURRENT_LIST_DIR}/ZipFiles.cmake)
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(package MATCHES "\\.deb$")
         # The members of the ar archive take the umask in cpack; ar's
@@ -68,25 +69,13 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
                     OWNER_WRITE GROUP_READ WORLD_READ)
             endif()
         endforeach()
-        # Info-ZIP's zip, without the extra fields that hold owners and
-        # access times (-X) and without entries for folders (-D), from the
-        # files sorted by name, each with the time SOURCE_DATE_EPOCH.
-        find_program(ZIP zip REQUIRED)
-        find_program(TOUCH touch REQUIRED)
         set(files "")
         foreach(entry IN LISTS entries)
             if(NOT IS_DIRECTORY ${unpacked}/${entry})
                 list(APPEND files ${entry})
             endif()
         endforeach()
-        execute_process(
-            COMMAND ${TOUCH} -d @$ENV{SOURCE_DATE_EPOCH} ${files}
-            WORKING_DIRECTORY ${unpacked}
-            COMMAND_ERROR_IS_FATAL ANY)
-        execute_process(
-            COMMAND ${ZIP} -X -D -q -9 ${package} ${files}
-            WORKING_DIRECTORY ${unpacked}
-            COMMAND_ERROR_IS_FATAL ANY)
+        simpson_zip_files(${package} ${unpacked} ${files})
     endif()
     file(REMOVE_RECURSE ${unpacked} ${folder}/repack.list)
 endforeach()

@@ -1,0 +1,54 @@
+# The page in the browser (web/), built beside the WebAssembly program:
+# build-wasi/web/ holds the page's files and simpson-wasm.js, the program
+# stripped and written as base64 in a classic script, which a page opened
+# from disk can load where it could fetch no .wasm file; and
+# simpson-<version>-web.zip holds that folder, ready to open or to put on
+# any static host.
+
+set(web ${PROJECT_BINARY_DIR}/web)
+set(web_files index.html simpson.css program.js maths.js page.js)
+set(web_outputs ${web}/simpson-wasm.js)
+foreach(file IN LISTS web_files)
+    add_custom_command(OUTPUT ${web}/${file}
+        COMMAND ${CMAKE_COMMAND} -E copy
+            ${PROJECT_SOURCE_DIR}/web/${file} ${web}/${file}
+        DEPENDS ${PROJECT_SOURCE_DIR}/web/${file}
+        VERBATIM)
+    list(APPEND web_outputs ${web}/${file})
+endforeach()
+add_custom_command(OUTPUT ${web}/simpson-wasm.js
+    COMMAND ${CMAKE_STRIP} -o ${PROJECT_BINARY_DIR}/simpson-page.wasm
+        $<TARGET_FILE:simpson>
+    COMMAND ${CMAKE_COMMAND} -DWASM=${PROJECT_BINARY_DIR}/simpson-page.wasm
+        -DOUTPUT=${web}/simpson-wasm.js
+        -P ${PROJECT_SOURCE_DIR}/cmake/EmbedWasm.cmake
+    DEPENDS simpson ${PROJECT_SOURCE_DIR}/cmake/EmbedWasm.cmake
+    VERBATIM)
+
+set(web_zip ${PROJECT_BINARY_DIR}/simpson-${PROJECT_VERSION}-web.zip)
+add_custom_command(OUTPUT ${web_zip}
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${web}
+        -DTOP=simpson-${PROJECT_VERSION}-web -DPACKAGE=${web_zip}
+        -DDATE=${SIMPSON_SOURCE_DATE}
+        -P ${PROJECT_SOURCE_DIR}/cmake/WebZip.cmake
+    DEPENDS ${web_outputs} ${PROJECT_SOURCE_DIR}/cmake/WebZip.cmake
+        ${PROJECT_SOURCE_DIR}/cmake/ZipFiles.cmake
+    VERBATIM)
+add_custom_target(web_page ALL DEPENDS ${web_outputs} ${web_zip})
+
+if(BUILD_TESTING)
+    # The page's own arithmetic and its runner of the program, under
+    # Node.js's test runner.
+    add_test(NAME PageRunnerAndArithmetic
+        COMMAND ${SIMPSON_NODE} --test
+            ${PROJECT_SOURCE_DIR}/web/tests/maths.test.mjs
+            ${PROJECT_SOURCE_DIR}/web/tests/program.test.mjs)
+    set_tests_properties(PageRunnerAndArithmetic PROPERTIES
+        ENVIRONMENT SIMPSON_WASM=${PROJECT_BINARY_DIR}/simpson-page.wasm)
+    # The page in Chromium, driven by playwright-core; skipped, with its
+    # reason, where either is missing.
+    add_test(NAME PageInChromium
+        COMMAND ${SIMPSON_NODE} ${PROJECT_SOURCE_DIR}/web/tests/page.test.mjs
+            ${web})
+    set_tests_properties(PageInChromium PROPERTIES SKIP_RETURN_CODE 77)
+endif()

@@ -1,0 +1,163 @@
+// Runs simpson.wasm, the program itself built for WASI preview 1, in the
+// page: one compiled module, a fresh instance for each run (an instance's
+// _start runs once), the three answers on its standard input as from a
+// pipe, and its standard output, standard error and exit status collected.
+//
+// The program imports ten functions of WASI preview 1 and needs no clock
+// and no file; they are served here rather than by a WASI package, so that
+// standard input and output are pipes as a script gives them (neither a
+// terminal nor a seekable file), and so that the page loads no code but its
+// own.  A classic script, not a module: a page opened from disk may load
+// classic scripts only.
+'use strict';
+
+var simpsonProgram = (function () {
+    var ok = 0;
+    var badf = 8;
+    var spipe = 70;
+
+    // Thrown by proc_exit to leave the program, as exit() leaves a process.
+    function Exit(status) {
+        this.status = status;
+    }
+
+    // Runs the compiled module once with input (a string) on standard
+    // input.  Resolves to {status, stdout, stderr, crash}: crash is the
+    // message of a trap or of any other failure of the module, and then
+    // status is null.  Asynchronous, as Chromium compiles and instantiates
+    // a module of more than a few kilobytes on the main thread only so.
+    async function run(module, input) {
+        var memory = null;
+        var stdin = new TextEncoder().encode(input);
+        var taken = 0;
+        var written = { 1: [], 2: [] };
+
+        function view() {
+            return new DataView(memory.buffer);
+        }
+        function bytes(pointer, length) {
+            return new Uint8Array(memory.buffer, pointer, length);
+        }
+        // The buffers of an iovec array: {pointer, length} each.
+        function buffers(iovs, count) {
+            var list = [];
+            for (var i = 0; i < count; i++) {
+                list.push({
+                    pointer: view().getUint32(iovs + 8 * i, true),
+                    length: view().getUint32(iovs + 8 * i + 4, true),
+                });
+            }
+            return list;
+        }
+        var name = new TextEncoder().encode('simpson\0');
+
+        var wasi = {
+            args_sizes_get: function (count, size) {
+                view().setUint32(count, 1, true);
+                view().setUint32(size, name.length, true);
+                return ok;
+            },
+            args_get: function (argv, buffer) {
+                view().setUint32(argv, buffer, true);
+                bytes(buffer, name.length).set(name);
+                return ok;
+            },
+            environ_sizes_get: function (count, size) {
+                view().setUint32(count, 0, true);
+                view().setUint32(size, 0, true);
+                return ok;
+            },
+            environ_get: function () {
+                return ok;
+            },
+            // A pipe: of unknown type, neither a character device (which
+            // the C library would take for a terminal) nor seekable, with
+            // the rights to read and write.
+            fd_fdstat_get: function (fd, stat) {
+                if (fd > 2) {
+                    return badf;
+                }
+                bytes(stat, 24).fill(0);
+                var rights = fd === 0 ? 2n : 64n; // fd_read, fd_write
+                view().setBigUint64(stat + 8, rights, true);
+                return ok;
+            },
+            fd_seek: function (fd) {
+                return fd > 2 ? badf : spipe;
+            },
+            fd_close: function (fd) {
+                return fd > 2 ? badf : ok;
+            },
+            fd_read: function (fd, iovs, count, read) {
+                if (fd !== 0) {
+                    return badf;
+                }
+                var total = 0;
+                buffers(iovs, count).forEach(function (b) {
+                    var piece = stdin.subarray(taken, taken + b.length);
+                    bytes(b.pointer, piece.length).set(piece);
+                    taken += piece.length;
+                    total += piece.length;
+                });
+                view().setUint32(read, total, true);
+                return ok;
+            },
+            fd_write: function (fd, iovs, count, wrote) {
+                if (fd !== 1 && fd !== 2) {
+                    return badf;
+                }
+                var total = 0;
+                buffers(iovs, count).forEach(function (b) {
+                    written[fd].push(bytes(b.pointer, b.length).slice());
+                    total += b.length;
+                });
+                view().setUint32(wrote, total, true);
+                return ok;
+            },
+            proc_exit: function (status) {
+                throw new Exit(status);
+            },
+        };
+        function text(fd) {
+            var decoder = new TextDecoder();
+            return written[fd].map(function (piece) {
+                return decoder.decode(piece);
+            }).join('');
+        }
+        var status = null;
+        var crash = null;
+        try {
+            var instance = await WebAssembly.instantiate(module, {
+                wasi_snapshot_preview1: wasi,
+            });
+            memory = instance.exports.memory;
+            instance.exports._start();
+            status = 0;
+        } catch (e) {
+            if (e instanceof Exit) {
+                status = e.status;
+            } else {
+                crash = String(e && e.message ? e.message : e);
+            }
+        }
+        return { status: status, stdout: text(1), stderr: text(2), crash: crash };
+    }
+
+    // Compiles the module from its bytes in base64 (the build's
+    // simpson-wasm.js), which a page opened from disk can load where it
+    // could not fetch a .wasm file.
+    function compile(base64) {
+        var binary = atob(base64);
+        var bytes = new Uint8Array(binary.length);
+        for (var i = 0; i < binary.length; i++) {
+            bytes[i] = binary.charCodeAt(i);
+        }
+        return WebAssembly.compile(bytes);
+    }
+
+    return { compile: compile, run: run };
+})();
+
+if (typeof module !== 'undefined') {
+    module.exports = simpsonProgram;
+}

@@ -1,0 +1,57 @@
+// The page's runner of the program: the exit status of a run, a trap
+// told from a result, and a fresh instance for every run.
+
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+
+const require = createRequire(import.meta.url);
+const program = require('../program.js');
+
+// A module in bytes: one memory, _start with the body given (no locals),
+// and proc_exit imported as function 0.
+function module(body) {
+    const name = (text) => [text.length, ...Buffer.from(text)];
+    const section = (id, bytes) => [id, bytes.length, ...bytes];
+    const bytes = [
+        0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
+        // Types: (i32) -> () for proc_exit, () -> () for _start.
+        ...section(1, [2, 0x60, 1, 0x7f, 0, 0x60, 0, 0]),
+        ...section(2, [1, ...name('wasi_snapshot_preview1'), ...name('proc_exit'),
+                       0, 0]),
+        ...section(3, [1, 1]),
+        ...section(5, [1, 0, 1]),
+        ...section(7, [2, ...name('memory'), 2, 0, ...name('_start'), 0, 1]),
+        ...section(10, [1, body.length + 2, 0, ...body, 0x0b]),
+    ];
+    return WebAssembly.compile(new Uint8Array(bytes));
+}
+
+const rows = [
+    ['returns from _start', [], { status: 0, crash: null }],
+    ['calls proc_exit(3)', [0x41, 3, 0x10, 0], { status: 3, crash: null }],
+    ['traps', [0x00], { status: null, crash: 'unreachable' }],
+];
+for (const [what, body, expected] of rows) {
+    test(`a program that ${what}`, async () => {
+        const outcome = await program.run(await module(body), '');
+        assert.equal(outcome.status, expected.status);
+        assert.equal(outcome.crash, expected.crash);
+    });
+}
+
+// The program itself, as the wasi build makes it, twice on one compiled
+// module: each run starts from the program's first state.
+test('the program runs afresh each time', { skip: !process.env.SIMPSON_WASM },
+    async () => {
+        const compiled = await program.compile(
+            readFileSync(process.env.SIMPSON_WASM).toString('base64'));
+        for (const input of ['0\n1\n10\n', '0\n1\n10\n']) {
+            const outcome = await program.run(compiled, input);
+            assert.equal(outcome.status, 0);
+            assert.equal(outcome.stdout.split('\n')[1],
+                         'Simpson tako rzecze: 1.70652');
+            assert.equal(outcome.stderr, '');
+        }
+    });
