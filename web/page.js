@@ -111,6 +111,7 @@
     // entry, 'replace' this one, or 'none' (Back brought it).
     async function compute(values, how) {
         var run = ++current;
+        delete errorFigure.dataset.stan;
         var problem = fieldProblem(values);
         if (problem !== null) {
             hideFigures();
@@ -372,6 +373,7 @@
         drawErrors(points, exact, n);
         errorFigure.setAttribute('aria-busy', 'false');
         errorFigure.dataset.stan = 'gotowe';
+        errorFigure.dataset.zapytanie = line.dataset.zapytanie;
     }
 
     function drawErrors(points, exact, n) {

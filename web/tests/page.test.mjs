@@ -7,7 +7,8 @@
 //
 // Ends with status 77, which ctest reports as skipped, where Chromium or
 // playwright-core (npm ci --prefix web) is missing: a machine without them
-// has not passed these tests.
+// has not passed these tests.  With SIMPSON_PAGE_TESTS=required it fails
+// there instead.
 
 import { createServer } from 'node:http';
 import { existsSync, readFileSync, statSync } from 'node:fs';
@@ -46,10 +47,13 @@ try {
     // Reported below.
 }
 if (chromiumPath === null || playwright === null) {
-    console.log('skipped: ' + (chromiumPath === null
+    const reason = chromiumPath === null
         ? 'no chromium on PATH (apt-get install chromium, or set SIMPSON_CHROMIUM)'
-        : 'no playwright-core (npm ci --prefix web)'));
-    process.exit(skipped);
+        : 'no playwright-core (npm ci --prefix web)';
+    // Where the tests must run, as in CI, their absence is a failure.
+    const required = process.env.SIMPSON_PAGE_TESTS === 'required';
+    console.log((required ? 'failed: ' : 'skipped: ') + reason);
+    process.exit(required ? 1 : skipped);
 }
 
 const types = {
@@ -227,7 +231,8 @@ describe('the page served over HTTP', () => {
 
     test('the error figure runs the program for 1 to 499 steps', async () => {
         await answerFor(page, '0', '10', '20');
-        const figure = page.locator('#zbieznosc[data-stan="gotowe"]');
+        const figure = page.locator(
+            '#zbieznosc[data-stan="gotowe"][data-zapytanie="?a=0&b=10&n=20"]');
         await figure.waitFor({ timeout: 60000 });
         const dots = await figure.locator('.blad').count();
         assert.ok(dots > 400 && dots <= 499, `${dots} errors drawn`);
@@ -270,11 +275,14 @@ describe('the page opened from disk', () => {
         assert.equal(await shownLine(page), 'Simpson tako rzecze: 4.37642');
         await page.locator('#zbieznosc[data-stan="gotowe"]').waitFor();
         assert.equal(await page.locator('.parabola').count(), 4);
-        assert.deepEqual(record.errors, []);
-        assert.deepEqual(record.requests.filter((url) => !url.startsWith('file:')), []);
         // For a person to look at.
         await page.screenshot({ path: join(dirname(folder), 'page.png'),
                                 fullPage: true });
+        // Opened from disk, the page still writes its address.
+        assert.equal(await answerFor(page, '0', '3', '5'),
+                     'Simpson tako rzecze: 4.37629');
+        assert.deepEqual(record.errors, []);
+        assert.deepEqual(record.requests.filter((url) => !url.startsWith('file:')), []);
         await page.close();
     });
 });
