@@ -35,7 +35,451 @@ static_assert(FLT_EVAL_METHOD == 0,
 // at most N - 1 steps.
 const int N = 500;
 
-/*** Sine ***/
+namespace {
+
+// sin x for x in radians, in double: the C library's sine of x, but the
+// program's own beyond pi where the library reduces a large argument
+// roughly (see "The sine on Windows" at the end).  An infinite or NaN x
+// gives NaN.
+double sinus(float x);
+
+/*** Integrand ***/
+
+// f(x) = e^(-x^2) + 0.5 + sin x, x in radians.  Computed in double and
+// rounded once to float.  Pure; an infinite or NaN x gives NaN.
+float f(float x)
+{
+    const double xd = static_cast<double>(x);
+    // xd * xd is exact: x carries a 24-bit significand.  The exponential
+    // and the constant are added first, the sine last.
+    const double t = std::exp(-(xd * xd)) + 0.5;
+    const double e = t + sinus(x);
+    const float fx = static_cast<float>(e);
+    return fx;
+}
+
+/*** Quadrature ***/
+
+// Composite Simpson rule over the nodes tab[0] ... tab[length]: Simpson's
+// rule on each sub-interval, scaled by the nominal step kroczek (not by the
+// distance of the nodes, which carries their rounding), and the partial
+// areas summed in float in ascending order.  Returns 0 when length < 1,
+// without reading tab.  Requires length <= N - 1.
+float simpson(const float* tab, float kroczek, int length)
+{
+    // The weights are float constants, widened like every other operand.
+    const double dwa = static_cast<double>(2.0F);
+    const double cztery = static_cast<double>(4.0F);
+    const double szesc = static_cast<double>(6.0F);
+
+    float calkap[N];
+    float pole = 0.0F;
+    for (int i = 1; i <= length; i++) {
+        const float a = tab[i - 1];
+        const float b = tab[i];
+        const float m = static_cast<float>(
+            (static_cast<double>(a) + static_cast<double>(b)) / dwa);
+
+        // An interior node is evaluated twice, as a right end and as the
+        // next left end; the order of the calls is f(a), f(m), f(b).
+        const float fa = f(a);
+        const float fm = f(m);
+        // The weighted sum of the first two values is rounded to float
+        // before the third is added.
+        const float s = static_cast<float>(static_cast<double>(fa) +
+                                           cztery * static_cast<double>(fm));
+        const float fb = f(b);
+
+        calkap[i] = static_cast<float>(
+            (static_cast<double>(s) + static_cast<double>(fb)) / szesc *
+            static_cast<double>(kroczek));
+        pole = static_cast<float>(static_cast<double>(pole) +
+                                  static_cast<double>(calkap[i]));
+    }
+    return pole;
+}
+
+/*** Reading the answers ***/
+
+// Each answer is taken from standard input's stream buffer one character
+// at a time and converted here, not by the C++ library's extraction of a
+// float or an int: libstdc++ and libc++ read numbers differently (libc++
+// takes "inf" and hexadecimal, and refuses an underflow), and the answers
+// must mean the same whatever the library.
+
+// The outcome of converting one answer.
+enum class Odczyt { liczba, nieLiczba, pozaZakresem };
+
+std::streambuf& wejscie() { return *std::cin.rdbuf(); }
+
+bool cyfra(int c) { return c >= '0' && c <= '9'; }
+
+// White space as the classic locale has it.
+bool bialy(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+           c == '\r';
+}
+
+// Takes the next character if it is c.
+bool wez(char c)
+{
+    if (wejscie().sgetc() != std::char_traits<char>::to_int_type(c)) {
+        return false;
+    }
+    wejscie().sbumpc();
+    return true;
+}
+
+// Takes an optional sign, - or +.  Returns whether it was a minus.
+bool wezZnak()
+{
+    if (wez('-')) {
+        return true;
+    }
+    wez('+');
+    return false;
+}
+
+// Takes decimal digits, up to the first other character, into wartosc,
+// which stops growing once it passes limit.  Returns whether there was one.
+bool wezCyfry(long long& wartosc, long long limit)
+{
+    bool sa = false;
+    for (int c = wejscie().sgetc(); cyfra(c); c = wejscie().snextc()) {
+        sa = true;
+        if (wartosc <= limit) {
+            wartosc = wartosc * 10 + (c - '0');
+        }
+    }
+    return sa;
+}
+
+// A float answer: an optional sign, decimal digits with at most one point
+// (at least one digit), and an optional exponent, e or E with an optional
+// sign and digits.  Its value is the nearest float: an underflow gives 0 or
+// a subnormal, an overflow is out of range.  Reading ends at the first
+// character that cannot continue the number; "inf", "nan" and hexadecimal
+// are not numbers.
+//
+// The number is rewritten for strtof as 0.DDDeX: its significant digits
+// from the first nonzero one, at most 120, with a 1 after them where a
+// nonzero digit was dropped, and its decimal exponent, clamped far beyond
+// the float range.  A rounding boundary of a float, halfway between two,
+// has at most 113 significant digits (an odd multiple of 2^-150 below
+// 2^-125), so the rewritten number rounds as the whole one would, and a
+// number of any length fits a fixed buffer.
+Odczyt czytaj(float& liczba)
+{
+    const int najwiecejCyfr = 120;
+    char tekst[najwiecejCyfr + 32];
+    int n = 0;
+    if (wezZnak()) {
+        tekst[n++] = '-';
+    }
+    tekst[n++] = '0';
+    tekst[n++] = '.';
+    const int pierwsza = n;
+
+    // The digits, and the exponent of 10 that the point gives them.
+    bool cyfry = false;
+    bool kropka = false;
+    bool odrzucona = false;
+    long long wykladnik = 0;
+    for (int c = wejscie().sgetc();; c = wejscie().snextc()) {
+        if (c == '.' && !kropka) {
+            kropka = true;
+            continue;
+        }
+        if (!cyfra(c)) {
+            break;
+        }
+        cyfry = true;
+        if (n == pierwsza && c == '0') {
+            // A leading zero: only its place after the point counts.
+            wykladnik -= kropka ? 1 : 0;
+            continue;
+        }
+        if (n - pierwsza < najwiecejCyfr) {
+            tekst[n++] = static_cast<char>(c);
+        } else if (c != '0') {
+            odrzucona = true;
+        }
+        wykladnik += kropka ? 0 : 1;
+    }
+    if (!cyfry) {
+        return Odczyt::nieLiczba;
+    }
+    if (wez('e') || wez('E')) {
+        const bool ujemny = wezZnak();
+        long long potega = 0;
+        if (!wezCyfry(potega, 1000000000000LL)) {
+            return Odczyt::nieLiczba;
+        }
+        wykladnik += ujemny ? -potega : potega;
+    }
+
+    if (n == pierwsza) {
+        n--; // no nonzero digit: the text is 0 or -0
+    } else if (odrzucona) {
+        tekst[n++] = '1';
+    }
+    const long long granica = 100000;
+    wykladnik = std::max(-granica, std::min(granica, wykladnik));
+    static_cast<void>(std::snprintf(tekst + n,
+                                    sizeof tekst - static_cast<std::size_t>(n),
+                                    "e%lld", wykladnik));
+    liczba = std::strtof(tekst, nullptr);
+    return std::isinf(liczba) ? Odczyt::pozaZakresem : Odczyt::liczba;
+}
+
+// An int answer: an optional sign and decimal digits, within the range of
+// int.  Reading ends at the first character that is not a digit.
+Odczyt czytaj(int& liczba)
+{
+    const bool ujemna = wezZnak();
+    long long wartosc = 0;
+    const long long limit = 1LL << 31U;
+    if (!wezCyfry(wartosc, limit)) {
+        return Odczyt::nieLiczba;
+    }
+    wartosc = ujemna ? -wartosc : wartosc;
+    if (wartosc < std::numeric_limits<int>::lowest() ||
+        wartosc > std::numeric_limits<int>::max()) {
+        return Odczyt::pozaZakresem;
+    }
+    liczba = static_cast<int>(wartosc);
+    return Odczyt::liczba;
+}
+
+/*** Dialogue ***/
+
+// The end of the refusal of a start or an end that is not a number, with a
+// hint, since a decimal comma is the likeliest cause.  A step count is a
+// whole number, for which a decimal point is no hint.  Every refusal fits
+// an 80-column line.
+const char* const nieLiczba =
+    " nie jest liczba (separatorem jest kropka, np. 0.5)\n";
+const char* const nieCalkowita = " nie jest liczba calkowita\n";
+
+// Starts a refusal: ends the current line of standard output, so that at a
+// terminal the message stands on a line of its own, and returns standard
+// error with "Blad: " written.  The caller writes the rest of the one line.
+std::ostream& odmowa()
+{
+    std::cout << std::endl;
+    return std::cerr << "Blad: ";
+}
+
+// Reads one answer into liczba.  On failure writes the refusal, naming the
+// answer by nazwa, or by brak after "brak" (none given), and returns false.
+//
+// Skipping white space through the stream flushes standard output, which
+// the stream is tied to, so the prompt is out before the program waits.
+// The stream sees a read error as the end of input; the error flag of
+// stdin, whose buffer std::cin shares while it is synchronised with stdio,
+// tells the two apart, also where the error cut an answer short.
+template <typename T>
+bool wczytaj(T& liczba, const char* nazwa, const char* brak)
+{
+    const bool koniec = (std::cin >> std::ws).eof();
+    const Odczyt odczyt = koniec ? Odczyt::nieLiczba : czytaj(liczba);
+    const bool blad = std::ferror(stdin) != 0;
+    if (blad) {
+        odmowa() << "nie mozna czytac standardowego wejscia\n";
+    } else if (koniec) {
+        odmowa() << "brak " << brak << " (koniec danych wejsciowych)\n";
+    } else if (odczyt == Odczyt::pozaZakresem) {
+        const char* typ = std::is_integral<T>::value ? "int" : "float";
+        odmowa() << nazwa << " poza zakresem liczb typu " << typ << '\n';
+    } else if (odczyt == Odczyt::nieLiczba) {
+        odmowa() << nazwa
+                 << (std::is_integral<T>::value ? nieCalkowita : nieLiczba);
+    }
+    return !blad && odczyt == Odczyt::liczba;
+}
+
+// Reads the start or the end of the interval, as wczytaj does, and also
+// refuses the number that a character follows which cannot begin the next
+// answer: "1abc" or "0x1p3" would otherwise be read as 1 or 0, and the
+// rest refused as the next answer, one that the user never gave.  A comma
+// gets a refusal of its own: "0,5" is a decimal comma.  The character is
+// already in the stream's buffer, so looking at it does not wait for more
+// input.
+bool wczytajKraniec(float& liczba, const char* nazwa, const char* brak)
+{
+    if (!wczytaj(liczba, nazwa, brak)) {
+        return false;
+    }
+    const int c = wejscie().sgetc();
+    if (c == ',') {
+        odmowa() << nazwa << " zapisany z przecinkiem (uzyj kropki, np. 0.5)\n";
+        return false;
+    }
+    // The reader took every digit, so none can follow.
+    if (c != std::char_traits<char>::eof() && !bialy(c) && c != '+' &&
+        c != '-' && c != '.') {
+        odmowa() << nazwa << nieLiczba;
+        return false;
+    }
+    return true;
+}
+
+/*** Command line ***/
+
+// The version, which the build passes from the project's own.
+#ifndef SIMPSON_WERSJA
+#define SIMPSON_WERSJA "(wersja nieznana)"
+#endif
+
+// Where the manual is: a Windows user has no man, and gets it as HTML
+// beside the program.
+#if defined(_WIN32)
+const char* const podrecznik =
+    "Pelny opis: simpson.html (po polsku: simpson.pl.html) obok programu.\n";
+#else
+const char* const podrecznik =
+    "Pelny opis: man simpson (po polsku: LANG=pl_PL.UTF-8 man simpson).\n";
+#endif
+
+const char* const uzycie =
+    "Uzycie: simpson [--help | --version]\n"
+    "\n"
+    "Calkuje f(x) = e^(-x^2) + 0.5 + sin x (x w radianach) zlozona metoda\n"
+    "Simpsona: pyta o poczatek i koniec przedzialu oraz o liczbe krokow\n"
+    "(najwyzej 499) i wypisuje wiersz \"Simpson tako rzecze: \" z wynikiem.\n"
+    "\n"
+    "Odpowiedzi czyta ze standardowego wejscia, w osobnych wierszach albo\n"
+    "w jednym, rozdzielone odstepami.  Poczatek i koniec to liczby z kropka\n"
+    "dziesietna i wykladnikiem lub bez (-1, 2.5, 1e3), liczba krokow to\n"
+    "liczba calkowita.\n"
+    "\n"
+    "  --help     wypisuje ten opis\n"
+    "  --version  wypisuje wersje programu\n"
+    "\n"
+    "Kod wyjscia: 0 po wypisaniu wyniku; 1, gdy odpowiedz odrzucono, nie da\n"
+    "sie czytac wejscia albo zapisac wyniku; 2 przy blednym argumencie.\n"
+    "\n";
+
+// Writes the argument of a refusal, at most 24 characters of it, each
+// control character as '?', so that the line fits 80 columns and writes no
+// terminal control sequence.
+void wypiszArgument(const char* argument)
+{
+    const std::size_t najwiecej = 24;
+    const std::size_t dlugosc = std::strlen(argument);
+    for (std::size_t i = 0; i < dlugosc && i < najwiecej; i++) {
+        const auto c = static_cast<unsigned char>(argument[i]);
+        std::cerr << (c < 0x20 || c == 0x7F ? '?' : argument[i]);
+    }
+    if (dlugosc > najwiecej) {
+        std::cerr << "...";
+    }
+}
+
+// Answers --help or --version, the only arguments, alone: writes the usage
+// or the version to standard output.  Refuses anything else in one line
+// on standard error.  Returns the exit status.
+int argumenty(int argc, char* argv[])
+{
+    const std::string_view pierwszy = argv[1];
+    if (argc == 2 && pierwszy == "--help") {
+        std::cout << uzycie << podrecznik;
+    } else if (argc == 2 && pierwszy == "--version") {
+        std::cout << "simpson " SIMPSON_WERSJA "\n"
+                     "Licencja MIT: wolno uzywac, kopiowac i zmieniac; bez "
+                     "gwarancji.\n";
+    } else {
+        const bool znany = pierwszy == "--help" || pierwszy == "--version";
+        std::cerr << (znany ? "Blad: zbedny argument "
+                            : "Blad: nieznany argument ");
+        wypiszArgument(argv[znany ? 2 : 1]);
+        std::cerr << " (zobacz: simpson --help)\n";
+        return 2;
+    }
+    if (!std::cout.flush()) {
+        std::cerr << "Blad: nie mozna zapisac na standardowe wyjscie\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+/*** The run ***/
+
+// Asks for the interval and the number of steps, integrates and prints
+// "Simpson tako rzecze: " and the result, without a final newline.
+// Exit status 0 after a result, 1 after a refused answer or when the
+// result could not be written.  With arguments, only --help and --version
+// are understood (see argumenty), and the dialogue does not start.
+int main(int argc, char* argv[])
+{
+    if (argc > 1) {
+        return argumenty(argc, argv);
+    }
+    float pp = 0.0F;
+    float kp = 0.0F;
+    int lkrokow = 0;
+
+    // Standard input is tied to standard output: each prompt is flushed
+    // before the program waits for its answer.
+    std::cout << "Podaj poczatek przedzialu calkowania: ";
+    if (!wczytajKraniec(pp, "poczatek przedzialu", "poczatku przedzialu")) {
+        return 1;
+    }
+    std::cout << "Podaj koniec przedzialu calkowania: ";
+    if (!wczytajKraniec(kp, "koniec przedzialu", "konca przedzialu")) {
+        return 1;
+    }
+    std::cout << "Podaj liczbe krokow: ";
+    if (!wczytaj(lkrokow, "liczba krokow", "liczby krokow")) {
+        return 1;
+    }
+    // Both tables hold N entries: more steps would write past their end.
+    if (lkrokow > N - 1) {
+        odmowa() << "za duzo krokow (najwyzej " << N - 1 << ")\n";
+        return 1;
+    }
+    std::cout << std::endl;
+
+    // The difference is not rounded to float before the division.  With
+    // no step (lkrokow = 0) the quotient is an IEEE infinity or NaN that
+    // nothing uses.
+    const float krok =
+        static_cast<float>((static_cast<double>(kp) - static_cast<double>(pp)) /
+                           static_cast<double>(lkrokow));
+
+    // Nodes by accumulation, never as pp + i * krok; the last node is
+    // whatever the accumulation yields, not kp.
+    float x[N];
+    float wartosc = pp;
+    for (int i = 0; i <= lkrokow; i++) {
+        x[i] = wartosc;
+        wartosc = static_cast<float>(static_cast<double>(wartosc) +
+                                     static_cast<double>(krok));
+    }
+
+    const float wynik = simpson(x, krok, lkrokow);
+
+    std::cout << "Simpson tako rzecze: ";
+    // The sign of a NaN carries nothing; write it plainly, never "-nan".
+    if (std::isnan(wynik)) {
+        std::cout << "nan";
+    } else {
+        std::cout << static_cast<double>(wynik);
+    }
+    // A result that never reached its reader is no success.
+    if (!std::cout.flush()) {
+        std::cerr << "Blad: nie mozna zapisac wyniku na standardowe wyjscie\n";
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+/*** The sine on Windows ***/
 
 // glibc's sine, and the WebAssembly build's (wasi-libc's, from musl),
 // reduce an argument of any size by 2 pi exactly, so there f takes
@@ -259,428 +703,4 @@ double sinus(float x)
     return std::sin(xd);
 }
 
-/*** Integrand ***/
-
-// f(x) = e^(-x^2) + 0.5 + sin x, x in radians.  Computed in double and
-// rounded once to float.  Pure; an infinite or NaN x gives NaN.
-float f(float x)
-{
-    const double xd = static_cast<double>(x);
-    // xd * xd is exact: x carries a 24-bit significand.  The exponential
-    // and the constant are added first, the sine last.
-    const double t = std::exp(-(xd * xd)) + 0.5;
-    const double e = t + sinus(x);
-    const float fx = static_cast<float>(e);
-    return fx;
-}
-
-/*** Quadrature ***/
-
-// Composite Simpson rule over the nodes tab[0] ... tab[length]: Simpson's
-// rule on each sub-interval, scaled by the nominal step kroczek (not by the
-// distance of the nodes, which carries their rounding), and the partial
-// areas summed in float in ascending order.  Returns 0 when length < 1,
-// without reading tab.  Requires length <= N - 1.
-float simpson(const float* tab, float kroczek, int length)
-{
-    // The weights are float constants, widened like every other operand.
-    const double dwa = static_cast<double>(2.0F);
-    const double cztery = static_cast<double>(4.0F);
-    const double szesc = static_cast<double>(6.0F);
-
-    float calkap[N];
-    float pole = 0.0F;
-    for (int i = 1; i <= length; i++) {
-        const float a = tab[i - 1];
-        const float b = tab[i];
-        const float m = static_cast<float>(
-            (static_cast<double>(a) + static_cast<double>(b)) / dwa);
-
-        // An interior node is evaluated twice, as a right end and as the
-        // next left end; the order of the calls is f(a), f(m), f(b).
-        const float fa = f(a);
-        const float fm = f(m);
-        // The weighted sum of the first two values is rounded to float
-        // before the third is added.
-        const float s = static_cast<float>(static_cast<double>(fa) +
-                                           cztery * static_cast<double>(fm));
-        const float fb = f(b);
-
-        calkap[i] = static_cast<float>(
-            (static_cast<double>(s) + static_cast<double>(fb)) / szesc *
-            static_cast<double>(kroczek));
-        pole = static_cast<float>(static_cast<double>(pole) +
-                                  static_cast<double>(calkap[i]));
-    }
-    return pole;
-}
-
-/*** Reading the answers ***/
-
-// Each answer is taken from standard input's stream buffer one character
-// at a time and converted here, not by the C++ library's extraction of a
-// float or an int: libstdc++ and libc++ read numbers differently (libc++
-// takes "inf" and hexadecimal, and refuses an underflow), and the answers
-// must mean the same whatever the library.
-
-// The outcome of converting one answer.
-enum class Odczyt { liczba, nieLiczba, pozaZakresem };
-
-std::streambuf& wejscie() { return *std::cin.rdbuf(); }
-
-bool cyfra(int c) { return c >= '0' && c <= '9'; }
-
-// White space as the classic locale has it.
-bool bialy(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-           c == '\r';
-}
-
-// Takes the next character if it is c.
-bool wez(char c)
-{
-    if (wejscie().sgetc() != std::char_traits<char>::to_int_type(c)) {
-        return false;
-    }
-    wejscie().sbumpc();
-    return true;
-}
-
-// Takes decimal digits, up to the first other character, into wartosc,
-// which stops growing once it passes limit.  Returns whether there was one.
-bool wezCyfry(long long& wartosc, long long limit)
-{
-    bool sa = false;
-    for (int c = wejscie().sgetc(); cyfra(c); c = wejscie().snextc()) {
-        sa = true;
-        if (wartosc <= limit) {
-            wartosc = wartosc * 10 + (c - '0');
-        }
-    }
-    return sa;
-}
-
-// A float answer: an optional sign, decimal digits with at most one point
-// (at least one digit), and an optional exponent, e or E with an optional
-// sign and digits.  Its value is the nearest float: an underflow gives 0 or
-// a subnormal, an overflow is out of range.  Reading ends at the first
-// character that cannot continue the number; "inf", "nan" and hexadecimal
-// are not numbers.
-//
-// The number is rewritten for strtof as 0.DDDeX: its significant digits
-// from the first nonzero one, at most 120, with a 1 after them where a
-// nonzero digit was dropped, and its decimal exponent, clamped far beyond
-// the float range.  A rounding boundary of a float, halfway between two,
-// has at most 113 significant digits (an odd multiple of 2^-150 below
-// 2^-125), so the rewritten number rounds as the whole one would, and a
-// number of any length fits a fixed buffer.
-Odczyt czytaj(float& liczba)
-{
-    const int najwiecejCyfr = 120;
-    char tekst[najwiecejCyfr + 32];
-    int n = 0;
-    if (wez('-')) {
-        tekst[n++] = '-';
-    } else {
-        wez('+');
-    }
-    tekst[n++] = '0';
-    tekst[n++] = '.';
-    const int pierwsza = n;
-
-    // The digits, and the exponent of 10 that the point gives them.
-    bool cyfry = false;
-    bool kropka = false;
-    bool odrzucona = false;
-    long long wykladnik = 0;
-    for (int c = wejscie().sgetc();; c = wejscie().snextc()) {
-        if (c == '.' && !kropka) {
-            kropka = true;
-            continue;
-        }
-        if (!cyfra(c)) {
-            break;
-        }
-        cyfry = true;
-        if (n == pierwsza && c == '0') {
-            // A leading zero: only its place after the point counts.
-            wykladnik -= kropka ? 1 : 0;
-            continue;
-        }
-        if (n - pierwsza < najwiecejCyfr) {
-            tekst[n++] = static_cast<char>(c);
-        } else if (c != '0') {
-            odrzucona = true;
-        }
-        wykladnik += kropka ? 0 : 1;
-    }
-    if (!cyfry) {
-        return Odczyt::nieLiczba;
-    }
-    if (wez('e') || wez('E')) {
-        const bool ujemny = wez('-');
-        if (!ujemny) {
-            wez('+');
-        }
-        long long potega = 0;
-        if (!wezCyfry(potega, 1000000000000LL)) {
-            return Odczyt::nieLiczba;
-        }
-        wykladnik += ujemny ? -potega : potega;
-    }
-
-    if (n == pierwsza) {
-        n--; // no nonzero digit: the text is 0 or -0
-    } else if (odrzucona) {
-        tekst[n++] = '1';
-    }
-    const long long granica = 100000;
-    wykladnik = std::max(-granica, std::min(granica, wykladnik));
-    static_cast<void>(std::snprintf(tekst + n,
-                                    sizeof tekst - static_cast<std::size_t>(n),
-                                    "e%lld", wykladnik));
-    liczba = std::strtof(tekst, nullptr);
-    return std::isinf(liczba) ? Odczyt::pozaZakresem : Odczyt::liczba;
-}
-
-// An int answer: an optional sign and decimal digits, within the range of
-// int.  Reading ends at the first character that is not a digit.
-Odczyt czytaj(int& liczba)
-{
-    const bool ujemna = wez('-');
-    if (!ujemna) {
-        wez('+');
-    }
-    long long wartosc = 0;
-    const long long limit = 1LL << 31U;
-    if (!wezCyfry(wartosc, limit)) {
-        return Odczyt::nieLiczba;
-    }
-    wartosc = ujemna ? -wartosc : wartosc;
-    if (wartosc < std::numeric_limits<int>::lowest() ||
-        wartosc > std::numeric_limits<int>::max()) {
-        return Odczyt::pozaZakresem;
-    }
-    liczba = static_cast<int>(wartosc);
-    return Odczyt::liczba;
-}
-
-/*** Dialogue ***/
-
-// The end of the refusal of an answer that is not a number, with a hint,
-// since a decimal comma is the likeliest cause.  Every refusal fits an
-// 80-column line.
-const char* const nieLiczba =
-    " nie jest liczba (separatorem jest kropka, np. 0.5)\n";
-
-// Starts a refusal: ends the current line of standard output, so that at a
-// terminal the message stands on a line of its own, and returns standard
-// error with "Blad: " written.  The caller writes the rest of the one line.
-std::ostream& odmowa()
-{
-    std::cout << std::endl;
-    return std::cerr << "Blad: ";
-}
-
-// Reads one answer into liczba.  On failure writes the refusal, naming the
-// answer by nazwa, or by brak after "brak" (none given), and returns false.
-//
-// Skipping white space through the stream flushes standard output, which
-// the stream is tied to, so the prompt is out before the program waits.
-// The stream sees a read error as the end of input; the error flag of
-// stdin, whose buffer std::cin shares while it is synchronised with stdio,
-// tells the two apart, also where the error cut an answer short.
-template <typename T>
-bool wczytaj(T& liczba, const char* nazwa, const char* brak)
-{
-    const bool koniec = (std::cin >> std::ws).eof();
-    const Odczyt odczyt = koniec ? Odczyt::nieLiczba : czytaj(liczba);
-    const bool blad = std::ferror(stdin) != 0;
-    if (blad) {
-        odmowa() << "nie mozna czytac standardowego wejscia\n";
-    } else if (koniec) {
-        odmowa() << "brak " << brak << " (koniec danych wejsciowych)\n";
-    } else if (odczyt == Odczyt::pozaZakresem) {
-        const char* typ = std::is_integral<T>::value ? "int" : "float";
-        odmowa() << nazwa << " poza zakresem liczb typu " << typ << '\n';
-    } else if (odczyt == Odczyt::nieLiczba) {
-        odmowa() << nazwa << nieLiczba;
-    }
-    return !blad && odczyt == Odczyt::liczba;
-}
-
-// Reads the start or the end of the interval, as wczytaj does, and also
-// refuses the number that a character follows which cannot begin the next
-// answer: "1abc" or "0x1p3" would otherwise be read as 1 or 0, and the
-// rest refused as the next answer, one that the user never gave.  A comma
-// gets a refusal of its own: "0,5" is a decimal comma.  The character is
-// already in the stream's buffer, so looking at it does not wait for more
-// input.
-bool wczytajKraniec(float& liczba, const char* nazwa, const char* brak)
-{
-    if (!wczytaj(liczba, nazwa, brak)) {
-        return false;
-    }
-    const int c = wejscie().sgetc();
-    if (c == ',') {
-        odmowa() << nazwa << " zapisany z przecinkiem (uzyj kropki, np. 0.5)\n";
-        return false;
-    }
-    if (c != std::char_traits<char>::eof() && !bialy(c) && !cyfra(c) &&
-        c != '+' && c != '-' && c != '.') {
-        odmowa() << nazwa << nieLiczba;
-        return false;
-    }
-    return true;
-}
-
-/*** Command line ***/
-
-// The version, which the build passes from the project's own.
-#ifndef SIMPSON_WERSJA
-#define SIMPSON_WERSJA "(wersja nieznana)"
-#endif
-
-// Where the manual is: a Windows user has no man, and gets it as HTML
-// beside the program.
-#if defined(_WIN32)
-const char* const podrecznik =
-    "Pelny opis: simpson.html (po polsku: simpson.pl.html) obok programu.\n";
-#else
-const char* const podrecznik =
-    "Pelny opis: man simpson (po polsku: LANG=pl_PL.UTF-8 man simpson).\n";
-#endif
-
-const char* const uzycie =
-    "Uzycie: simpson [--help | --version]\n"
-    "\n"
-    "Calkuje f(x) = e^(-x^2) + 0.5 + sin x (x w radianach) zlozona metoda\n"
-    "Simpsona: pyta o poczatek i koniec przedzialu oraz o liczbe krokow\n"
-    "(najwyzej 499) i wypisuje wiersz \"Simpson tako rzecze: \" z wynikiem.\n"
-    "\n"
-    "Odpowiedzi czyta ze standardowego wejscia, w osobnych wierszach albo\n"
-    "w jednym, rozdzielone odstepami.  Poczatek i koniec to liczby z kropka\n"
-    "dziesietna i wykladnikiem lub bez (-1, 2.5, 1e3), liczba krokow to\n"
-    "liczba calkowita.\n"
-    "\n"
-    "  --help     wypisuje ten opis\n"
-    "  --version  wypisuje wersje programu\n"
-    "\n"
-    "Kod wyjscia: 0 po wypisaniu wyniku; 1, gdy odpowiedz odrzucono, nie da\n"
-    "sie czytac wejscia albo zapisac wyniku; 2 przy blednym argumencie.\n"
-    "\n";
-
-// Writes the argument of a refusal, at most 24 characters of it, each
-// control character as '?', so that the line fits 80 columns and writes no
-// terminal control sequence.
-void wypiszArgument(const char* argument)
-{
-    const std::size_t najwiecej = 24;
-    const std::size_t dlugosc = std::strlen(argument);
-    for (std::size_t i = 0; i < dlugosc && i < najwiecej; i++) {
-        const auto c = static_cast<unsigned char>(argument[i]);
-        std::cerr << (c < 0x20 || c == 0x7F ? '?' : argument[i]);
-    }
-    if (dlugosc > najwiecej) {
-        std::cerr << "...";
-    }
-}
-
-// Answers --help or --version, the only arguments, alone: writes the usage
-// or the version to standard output.  Refuses anything else in one line
-// on standard error.  Returns the exit status.
-int argumenty(int argc, char* argv[])
-{
-    const std::string_view pierwszy = argv[1];
-    if (argc == 2 && pierwszy == "--help") {
-        std::cout << uzycie << podrecznik;
-    } else if (argc == 2 && pierwszy == "--version") {
-        std::cout << "simpson " SIMPSON_WERSJA "\n"
-                     "Licencja MIT: wolno uzywac, kopiowac i zmieniac; bez "
-                     "gwarancji.\n";
-    } else {
-        const bool znany = pierwszy == "--help" || pierwszy == "--version";
-        std::cerr << (znany ? "Blad: zbedny argument "
-                            : "Blad: nieznany argument ");
-        wypiszArgument(argv[znany ? 2 : 1]);
-        std::cerr << " (zobacz: simpson --help)\n";
-        return 2;
-    }
-    if (!std::cout.flush()) {
-        std::cerr << "Blad: nie mozna zapisac na standardowe wyjscie\n";
-        return 1;
-    }
-    return 0;
-}
-
-/*** The run ***/
-
-// Asks for the interval and the number of steps, integrates and prints
-// "Simpson tako rzecze: " and the result, without a final newline.
-// Exit status 0 after a result, 1 after a refused answer or when the
-// result could not be written.  With arguments, only --help and --version
-// are understood (see argumenty), and the dialogue does not start.
-int main(int argc, char* argv[])
-{
-    if (argc > 1) {
-        return argumenty(argc, argv);
-    }
-    float pp = 0.0F;
-    float kp = 0.0F;
-    int lkrokow = 0;
-
-    // Standard input is tied to standard output: each prompt is flushed
-    // before the program waits for its answer.
-    std::cout << "Podaj poczatek przedzialu calkowania: ";
-    if (!wczytajKraniec(pp, "poczatek przedzialu", "poczatku przedzialu")) {
-        return 1;
-    }
-    std::cout << "Podaj koniec przedzialu calkowania: ";
-    if (!wczytajKraniec(kp, "koniec przedzialu", "konca przedzialu")) {
-        return 1;
-    }
-    std::cout << "Podaj liczbe krokow: ";
-    if (!wczytaj(lkrokow, "liczba krokow", "liczby krokow")) {
-        return 1;
-    }
-    // Both tables hold N entries: more steps would write past their end.
-    if (lkrokow > N - 1) {
-        odmowa() << "za duzo krokow (najwyzej " << N - 1 << ")\n";
-        return 1;
-    }
-    std::cout << std::endl;
-
-    // The difference is not rounded to float before the division.  With
-    // no step (lkrokow = 0) the quotient is an IEEE infinity or NaN that
-    // nothing uses.
-    const float krok =
-        static_cast<float>((static_cast<double>(kp) - static_cast<double>(pp)) /
-                           static_cast<double>(lkrokow));
-
-    // Nodes by accumulation, never as pp + i * krok; the last node is
-    // whatever the accumulation yields, not kp.
-    float x[N];
-    float wartosc = pp;
-    for (int i = 0; i <= lkrokow; i++) {
-        x[i] = wartosc;
-        wartosc = static_cast<float>(static_cast<double>(wartosc) +
-                                     static_cast<double>(krok));
-    }
-
-    const float wynik = simpson(x, krok, lkrokow);
-
-    std::cout << "Simpson tako rzecze: ";
-    // The sign of a NaN carries nothing; write it plainly, never "-nan".
-    if (std::isnan(wynik)) {
-        std::cout << "nan";
-    } else {
-        std::cout << static_cast<double>(wynik);
-    }
-    // A result that never reached its reader is no success.
-    if (!std::cout.flush()) {
-        std::cerr << "Blad: nie mozna zapisac wyniku na standardowe wyjscie\n";
-        return 1;
-    }
-    return 0;
-}
+} // namespace

@@ -213,8 +213,8 @@ const RefusalCase endOfInput[] = {
 INSTANTIATE_TEST_SUITE_P(EndOfInput, RefusesAnswer,
                          testing::ValuesIn(endOfInput));
 
-// Every answer that is not a number carries the hint, since a decimal
-// comma is the likeliest cause.
+// A start or an end that is not a number carries the hint, since a
+// decimal comma is the likeliest cause.
 const std::string isNotANumber =
     " nie jest liczba (separatorem jest kropka, np. 0.5)";
 
@@ -233,7 +233,10 @@ const RefusalCase notANumber[] = {
     {"1e+\n", askStart, "poczatek przedzialu" + isNotANumber},
     // A comma after a blank begins the next answer, which it cannot.
     {"0 ,5 10\n", askStart + askEnd, "koniec przedzialu" + isNotANumber},
-    {"0\n1\nten\n", prompts, "liczba krokow" + isNotANumber},
+    // A step count is a whole number: no decimal point to hint at.
+    {"0\n1\nten\n", prompts, "liczba krokow nie jest liczba calkowita"},
+    {"0\n1\n.5\n", prompts, "liczba krokow nie jest liczba calkowita"},
+    {"0\n1\n-\n", prompts, "liczba krokow nie jest liczba calkowita"},
 };
 INSTANTIATE_TEST_SUITE_P(NotANumber, RefusesAnswer,
                          testing::ValuesIn(notANumber));

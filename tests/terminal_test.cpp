@@ -238,8 +238,7 @@ const TypedCase typed[] = {
     {"a step count that is not a number",
      {"0\r", "1\r", "abc\r"},
      askStart + "0\n" + askEnd + "1\n" + askSteps + "abc\n\n" +
-         "Blad: liczba krokow nie jest liczba (separatorem jest kropka, np. "
-         "0.5)\n",
+         "Blad: liczba krokow nie jest liczba calkowita\n",
      1},
     // Refused at once, before a second question could blame the ",5".
     {"a decimal comma",
