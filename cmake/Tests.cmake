@@ -69,21 +69,29 @@ else()
         TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/suite_tests.cmake)
 endif()
 
+# A test that cannot run where a tool it needs is missing says why and is
+# reported as skipped, not left out.
+set(skipped "^skipped: ")
+
 # Both manual pages render without a warning, where groff is installed.
 # The Polish page is UTF-8, rendered for a terminal: groff's default
 # PostScript device lacks some Polish letters.
 find_program(GROFF groff)
-if(GROFF)
-    add_test(NAME ManualRendersWithoutWarnings
-        COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF}
-            -DPAGE=${PROJECT_SOURCE_DIR}/man/simpson.1
-            -P ${PROJECT_SOURCE_DIR}/tests/check_manual.cmake)
-    add_test(NAME PolishManualRendersWithoutWarnings
-        COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF}
-            -DPAGE=${PROJECT_SOURCE_DIR}/man/pl/simpson.1
-            -DOPTIONS=-K|utf8|-T|utf8
-            -P ${PROJECT_SOURCE_DIR}/tests/check_manual.cmake)
+if(NOT GROFF)
+    set(GROFF "")
 endif()
+add_test(NAME ManualRendersWithoutWarnings
+    COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF}
+        -DPAGE=${PROJECT_SOURCE_DIR}/man/simpson.1
+        -P ${PROJECT_SOURCE_DIR}/tests/check_manual.cmake)
+add_test(NAME PolishManualRendersWithoutWarnings
+    COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF}
+        -DPAGE=${PROJECT_SOURCE_DIR}/man/pl/simpson.1
+        -DOPTIONS=-K|utf8|-T|utf8
+        -P ${PROJECT_SOURCE_DIR}/tests/check_manual.cmake)
+set_tests_properties(ManualRendersWithoutWarnings
+    PolishManualRendersWithoutWarnings PROPERTIES
+    SKIP_REGULAR_EXPRESSION ${skipped})
 
 # What an install and a package hold (see cmake/Install.cmake), relative
 # to the prefix, and the program there.
@@ -128,7 +136,14 @@ set(generator ${simpson_package_generator})
 if(generator STREQUAL "DEB")
     find_program(DPKG_DEB dpkg-deb)
 endif()
-if(NOT generator STREQUAL "DEB" OR DPKG_DEB)
+if(generator STREQUAL "DEB" AND NOT DPKG_DEB)
+    foreach(test PackageHoldsEveryFile PackageIsReproducible)
+        add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -E echo
+            "skipped: dpkg-deb is not installed (apt-get install dpkg)")
+        set_tests_properties(${test} PROPERTIES
+            SKIP_REGULAR_EXPRESSION ${skipped})
+    endforeach()
+else()
     add_test(NAME PackageHoldsEveryFile
         COMMAND ${CMAKE_COMMAND} ${check_install_args}
             -DPREFIX=${PROJECT_BINARY_DIR}/packaged

@@ -1,6 +1,11 @@
 # Renders a manual page with all warnings on and fails on any of them:
 # groff reports a warning on standard error but still exits 0.  OPTIONS
-# (separated by |) choose the input encoding and the device.
+# (separated by |) choose the input encoding and the device.  Without
+# groff (GROFF empty) it says so, and ctest reports the test as skipped.
+if(NOT GROFF)
+    message("skipped: groff is not installed (apt-get install groff-base)")
+    return()
+endif()
 string(REPLACE "|" ";" OPTIONS "${OPTIONS}")
 execute_process(
     COMMAND ${GROFF} ${OPTIONS} -man -ww -z ${PAGE}

@@ -19,11 +19,14 @@ struct CommandLineCase {
     int status;
 };
 
+// A row's name: its arguments, as a terminal can show them.
 void PrintTo(const CommandLineCase& c, std::ostream* os)
 {
+    std::string shown;
     for (const std::string& a : c.arguments) {
-        *os << '"' << a << "\" ";
+        shown += (shown.empty() ? "\"" : " \"") + a + '"';
     }
+    *os << printable(shown, 22);
 }
 
 // Every line, of the usage and of the refusals alike, fits 80 columns.
@@ -38,7 +41,7 @@ void expectEveryLineFits(const std::string& text)
 class CommandLine : public testing::TestWithParam<CommandLineCase> {};
 
 // The answers on standard input are never read: no prompt is written.
-TEST_P(CommandLine, IsAnsweredWithoutTheDialogue)
+TEST_P(CommandLine, IsAnswered)
 {
     const Outcome run = runProgram("0 1 10\n", GetParam().arguments);
     EXPECT_FALSE(run.timedOut);

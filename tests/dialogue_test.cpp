@@ -22,16 +22,17 @@ struct ResultCase {
     const char* printed;
 };
 
+// A row's name: its input, as a terminal can show it.
 void PrintTo(const ResultCase& c, std::ostream* os)
 {
-    *os << '"' << c.input << "\" -> " << c.printed;
+    *os << printable(c.input);
 }
 
-class PrintsResult : public testing::TestWithParam<ResultCase> {};
+class Prints : public testing::TestWithParam<ResultCase> {};
 
 // The whole of standard output is the three prompts, one newline and the
 // result line without a final newline.
-TEST_P(PrintsResult, AfterThePromptsAndOneNewline)
+TEST_P(Prints, Result)
 {
     const Outcome run = runProgram(GetParam().input);
     EXPECT_FALSE(run.timedOut);
@@ -61,7 +62,7 @@ const ResultCase integrals[] = {
     {"0\n100000\n499\n", "49436"},
     {"0\n3.4e38\n1\n", "2.4071e+38"},
 };
-INSTANTIATE_TEST_SUITE_P(Integrals, PrintsResult, testing::ValuesIn(integrals));
+INSTANTIATE_TEST_SUITE_P(Integrals, Prints, testing::ValuesIn(integrals));
 
 // Nodes far from 0, where the sine needs its argument reduced by 2 pi
 // exactly: a library that reduces it roughly prints other digits here.
@@ -71,7 +72,7 @@ const ResultCase largeArguments[] = {
     {"0\n1e22\n3\n", "2.67087e+21"},
     {"1e30\n2e30\n2\n", "3.87027e+28"},
 };
-INSTANTIATE_TEST_SUITE_P(LargeArguments, PrintsResult,
+INSTANTIATE_TEST_SUITE_P(LargeArguments, Prints,
                          testing::ValuesIn(largeArguments));
 
 // One step a few units in the last place wide around a float where a sine
@@ -92,7 +93,7 @@ const ResultCase inexactReduction[] = {
     {"-1.18881034e+37\n-1.18881338e+37\n1\n", "-3.80052e+28"},
     {"1.37317896e+38\n1.37317957e+38\n1\n", "-8.89731e+30"},
 };
-INSTANTIATE_TEST_SUITE_P(InexactReduction, PrintsResult,
+INSTANTIATE_TEST_SUITE_P(InexactReduction, Prints,
                          testing::ValuesIn(inexactReduction));
 
 const ResultCase noStep[] = {
@@ -101,7 +102,7 @@ const ResultCase noStep[] = {
     {"2\n2\n0\n", "0"},
     {"0\n1\n-2147483648\n", "0"},
 };
-INSTANTIATE_TEST_SUITE_P(NoStep, PrintsResult, testing::ValuesIn(noStep));
+INSTANTIATE_TEST_SUITE_P(NoStep, Prints, testing::ValuesIn(noStep));
 
 // Infinities and NaNs pass through the arithmetic; a NaN is written
 // without its sign.
@@ -110,7 +111,7 @@ const ResultCase beyondTheFloatRange[] = {
     {"0\n3e38\n1\n", "inf"},
     {"3e38\n0\n1\n", "-inf"},
 };
-INSTANTIATE_TEST_SUITE_P(BeyondTheFloatRange, PrintsResult,
+INSTANTIATE_TEST_SUITE_P(BeyondTheFloatRange, Prints,
                          testing::ValuesIn(beyondTheFloatRange));
 
 const ResultCase answerForms[] = {
@@ -138,8 +139,7 @@ const ResultCase answerForms[] = {
     {"0\n1\n10abc\n", "1.70652"},
     {"0 1 10 and more\n", "1.70652"},
 };
-INSTANTIATE_TEST_SUITE_P(AnswerForms, PrintsResult,
-                         testing::ValuesIn(answerForms));
+INSTANTIATE_TEST_SUITE_P(AnswerForms, Prints, testing::ValuesIn(answerForms));
 
 // Numbers longer than any float needs.  1 + 2^-25, written out, lies
 // halfway between 1 and the float above it and rounds to 1, an empty
@@ -154,8 +154,7 @@ const ResultCase longNumbers[] = {
     {"0." + zeros + zeros + "1e221 1 1\n", "0"},
     {"0." + zeros + zeros + "1e222 1 1\n", "-1.26475"},
 };
-INSTANTIATE_TEST_SUITE_P(LongNumbers, PrintsResult,
-                         testing::ValuesIn(longNumbers));
+INSTANTIATE_TEST_SUITE_P(LongNumbers, Prints, testing::ValuesIn(longNumbers));
 
 // Each prompt is on standard output before the program waits for its
 // answer, so a person at a terminal sees the question first.
@@ -184,14 +183,14 @@ struct RefusalCase {
 
 void PrintTo(const RefusalCase& c, std::ostream* os)
 {
-    *os << '"' << c.input << "\" -> " << c.message;
+    *os << printable(c.input);
 }
 
-class RefusesAnswer : public testing::TestWithParam<RefusalCase> {};
+class Refuses : public testing::TestWithParam<RefusalCase> {};
 
 // A refusal ends the current line of standard output, writes one line on
 // standard error and no result, and exits with status 1.
-TEST_P(RefusesAnswer, WithOneLineOnStandardError)
+TEST_P(Refuses, Answer)
 {
     const Outcome run = runProgram(GetParam().input);
     EXPECT_FALSE(run.timedOut);
@@ -210,8 +209,7 @@ const RefusalCase endOfInput[] = {
      "brak konca przedzialu (koniec danych wejsciowych)"},
     {"0 1\n\n", prompts, "brak liczby krokow (koniec danych wejsciowych)"},
 };
-INSTANTIATE_TEST_SUITE_P(EndOfInput, RefusesAnswer,
-                         testing::ValuesIn(endOfInput));
+INSTANTIATE_TEST_SUITE_P(EndOfInput, Refuses, testing::ValuesIn(endOfInput));
 
 // A start or an end that is not a number carries the hint, since a
 // decimal comma is the likeliest cause.
@@ -238,8 +236,7 @@ const RefusalCase notANumber[] = {
     {"0\n1\n.5\n", prompts, "liczba krokow nie jest liczba calkowita"},
     {"0\n1\n-\n", prompts, "liczba krokow nie jest liczba calkowita"},
 };
-INSTANTIATE_TEST_SUITE_P(NotANumber, RefusesAnswer,
-                         testing::ValuesIn(notANumber));
+INSTANTIATE_TEST_SUITE_P(NotANumber, Refuses, testing::ValuesIn(notANumber));
 
 // A number that a comma follows directly is refused as it stands, before
 // the next question: the user meant a decimal comma.
@@ -252,7 +249,7 @@ const RefusalCase decimalComma[] = {
     {"0\n0,5\n10\n", askStart + askEnd, "koniec przedzialu" + withComma},
     {"0 1,5 10\n", askStart + askEnd, "koniec przedzialu" + withComma},
 };
-INSTANTIATE_TEST_SUITE_P(DecimalComma, RefusesAnswer,
+INSTANTIATE_TEST_SUITE_P(DecimalComma, Refuses,
                          testing::ValuesIn(decimalComma));
 
 // The step count keeps its reading: it ends where an integer ends.
@@ -260,7 +257,7 @@ const ResultCase commaAfterTheStepCount[] = {
     {"0\n1\n10,5\n", "1.70652"},
     {"0\n1\n0,5\n", "0"},
 };
-INSTANTIATE_TEST_SUITE_P(CommaAfterTheStepCount, PrintsResult,
+INSTANTIATE_TEST_SUITE_P(CommaAfterSteps, Prints,
                          testing::ValuesIn(commaAfterTheStepCount));
 
 const RefusalCase outOfRange[] = {
@@ -281,14 +278,13 @@ const RefusalCase outOfRange[] = {
     {"0\n1\n21474836470\n", prompts,
      "liczba krokow poza zakresem liczb typu int"},
 };
-INSTANTIATE_TEST_SUITE_P(OutOfRange, RefusesAnswer,
-                         testing::ValuesIn(outOfRange));
+INSTANTIATE_TEST_SUITE_P(OutOfRange, Refuses, testing::ValuesIn(outOfRange));
 
 const RefusalCase tooManySteps[] = {
     {"0\n1\n500\n", prompts, "za duzo krokow (najwyzej 499)"},
     {"0\n1\n2147483647\n", prompts, "za duzo krokow (najwyzej 499)"},
 };
-INSTANTIATE_TEST_SUITE_P(TooManySteps, RefusesAnswer,
+INSTANTIATE_TEST_SUITE_P(TooManySteps, Refuses,
                          testing::ValuesIn(tooManySteps));
 
 struct UnreadableInput {
@@ -303,7 +299,7 @@ class ReadError : public testing::TestWithParam<UnreadableInput> {};
 
 // Standard input that cannot be read is no end of input: the refusal says
 // which it is.
-TEST_P(ReadError, IsRefusedAsSuch)
+TEST_P(ReadError, IsRefused)
 {
     const int fd = open(GetParam().path, GetParam().flags | O_CLOEXEC);
     ASSERT_GE(fd, 0) << GetParam().path;
@@ -317,7 +313,7 @@ TEST_P(ReadError, IsRefusedAsSuch)
 
 const UnreadableInput unreadable[] = {
     {"a directory", "/", O_RDONLY},
-    {"a descriptor open for writing only", "/dev/null", O_WRONLY},
+    {"write-only descriptor", "/dev/null", O_WRONLY},
 };
 INSTANTIATE_TEST_SUITE_P(StandardInput, ReadError,
                          testing::ValuesIn(unreadable));
@@ -377,7 +373,7 @@ void PrintTo(const WriteCase& c, std::ostream* os)
 class WriteFailure : public testing::TestWithParam<WriteCase> {};
 
 // Output that cannot be written is a failure, not a success.
-TEST_P(WriteFailure, IsReportedWithStatusOne)
+TEST_P(WriteFailure, IsReported)
 {
     const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
     ASSERT_GE(full, 0);

@@ -32,24 +32,6 @@ std::string randomInput(std::mt19937& random)
     return input;
 }
 
-// The input with its unprintable bytes written as escapes, for messages.
-std::string escaped(const std::string& input)
-{
-    std::string text;
-    for (const char c : input) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '\\') {
-            text += c;
-        } else {
-            const char* digits = "0123456789abcdef";
-            text += "\\x";
-            text += digits[byte >> 4U];
-            text += digits[byte & 0xfU];
-        }
-    }
-    return text;
-}
-
 TEST(RandomInput, EndsInAResultOrInOneRefusal)
 {
     // The generator starts from a fixed state: every run gets the same
@@ -60,7 +42,7 @@ TEST(RandomInput, EndsInAResultOrInOneRefusal)
     int refusals = 0;
     for (int run = 0; run < 400; run++) {
         const std::string input = randomInput(random);
-        SCOPED_TRACE("input \"" + escaped(input) + "\"");
+        SCOPED_TRACE("input \"" + printable(input, std::string::npos) + "\"");
         const Outcome outcome = runProgram(input);
         ASSERT_FALSE(outcome.timedOut);
         if (outcome.status == 0) {
@@ -78,6 +60,8 @@ TEST(RandomInput, EndsInAResultOrInOneRefusal)
             EXPECT_EQ(outcome.err.rfind("Blad: ", 0), 0U) << outcome.err;
             EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1)
                 << outcome.err;
+            // The refusal fits an 80-column terminal, whatever it quotes.
+            EXPECT_LE(outcome.err.size() - 1, 80U) << outcome.err;
             EXPECT_EQ(outcome.out.find(resultPrefix), std::string::npos);
             EXPECT_EQ(outcome.out.back(), '\n');
         }

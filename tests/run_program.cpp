@@ -245,3 +245,31 @@ void execProgram(const char* const* argv)
     execv(argv[0], const_cast<char* const*>(argv));
     _exit(127);
 }
+
+std::string printable(std::string_view text, std::size_t most)
+{
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char* named = c == '\n'   ? "\\n"
+                            : c == '\t' ? "\\t"
+                            : c == '\r' ? "\\r"
+                            : c == '\\' ? "\\\\"
+                                        : nullptr;
+        if (named != nullptr) {
+            shown += named;
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            shown += c;
+        } else {
+            const char* digits = "0123456789abcdef";
+            shown += "\\x";
+            shown += digits[byte >> 4U];
+            shown += digits[byte & 0xfU];
+        }
+    }
+    if (shown.size() > most) {
+        shown.resize(most - 3);
+        shown += "...";
+    }
+    return shown;
+}

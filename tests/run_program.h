@@ -3,6 +3,7 @@
 // and standard error, and an exit status.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -72,6 +73,12 @@ class Session {
 // command-line arguments given.
 Outcome runProgram(std::string_view input,
                    const std::vector<std::string>& arguments = {});
+
+// text as a test's name or a message shows it: printable ASCII, with a
+// control character, a backslash or a byte beyond ASCII written as a C
+// escape (\n, \t, \x1b), and, past most characters, cut short with "...",
+// so that a terminal shows it as it is and ctest's lines stay short.
+std::string printable(std::string_view text, std::size_t most = 24);
 
 // Replaces the calling process, a child just forked, with the program
 // under test, started by argv (programArgv, or a copy of it with more

@@ -201,7 +201,7 @@ void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.what; }
 
 class AtATerminal : public testing::TestWithParam<TypedCase> {};
 
-TEST_P(AtATerminal, TheScreenShowsTheDialogue)
+TEST_P(AtATerminal, ShowsTheDialogue)
 {
     if (programIsWindows) {
         GTEST_SKIP() << "wine puts a console of its own between the program "
@@ -235,7 +235,7 @@ const TypedCase typed[] = {
          "1.70652",
      0},
     // The refusal stands on a line of its own after the empty line.
-    {"a step count that is not a number",
+    {"steps not a number",
      {"0\r", "1\r", "abc\r"},
      askStart + "0\n" + askEnd + "1\n" + askSteps + "abc\n\n" +
          "Blad: liczba krokow nie jest liczba calkowita\n",
@@ -248,7 +248,7 @@ const TypedCase typed[] = {
          "0.5)\n",
      1},
     // Ctrl-D ends the input; the terminal echoes nothing for it.
-    {"Ctrl-D at the second question",
+    {"Ctrl-D as the end",
      {"0\r", "\x04"},
      askStart + "0\n" + askEnd + "\n" +
          "Blad: brak konca przedzialu (koniec danych wejsciowych)\n",
