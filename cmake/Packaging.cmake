@@ -37,19 +37,20 @@ else()
         simpson-${PROJECT_VERSION}-${system}-${CMAKE_SYSTEM_PROCESSOR})
 endif()
 
-# The time of the last commit: from git in a checkout, or from
-# packaging/source-date, which git archive fills in (export-subst), in a
-# source archive.
-execute_process(
-    COMMAND git log -1 --format=%ct
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    OUTPUT_VARIABLE SIMPSON_SOURCE_DATE
-    OUTPUT_STRIP_TRAILING_WHITESPACE
-    ERROR_QUIET
-    RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT SIMPSON_SOURCE_DATE MATCHES "^[0-9]+$")
-    file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/source-date
-        SIMPSON_SOURCE_DATE LIMIT_COUNT 1)
+# The time of the last commit: in a source archive from
+# packaging/source-date, which git archive fills in (export-subst), even
+# where the archive is unpacked inside another git work tree, whose last
+# commit is not this one; in a checkout, where the file still holds its
+# placeholder, from git.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/source-date
+    SIMPSON_SOURCE_DATE LIMIT_COUNT 1)
+if(NOT SIMPSON_SOURCE_DATE MATCHES "^[0-9]+$")
+    execute_process(
+        COMMAND git log -1 --format=%ct
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        OUTPUT_VARIABLE SIMPSON_SOURCE_DATE
+        OUTPUT_STRIP_TRAILING_WHITESPACE
+        ERROR_QUIET)
 endif()
 if(NOT SIMPSON_SOURCE_DATE MATCHES "^[0-9]+$")
     message(WARNING "simpson: no commit time found; packages take their "

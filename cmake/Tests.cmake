@@ -24,17 +24,26 @@ string(REPLACE ";" "|" launcher_arg "${CMAKE_CROSSCOMPILING_EMULATOR}")
 # Wine's first run in a prefix boots a session: services that outlive the
 # run and hold its output open, so that a test would wait for them.  And
 # its server, which quits with its last program, takes the session along,
-# so that the next run boots it again.  One server, kept for two minutes
-# after its last program, and one session, booted with its output on
-# /dev/null, before the program first runs, serve every test.
+# so that the next run boots it again.  One server and one session, booted
+# with its output on /dev/null before the program first runs, serve every
+# test, and are ended after the last.
 set(launcher_fixture "")
 if(SIMPSON_WINESERVER AND NOT SIMPSON_TEST_COMMAND)
     set(launcher_fixture wine)
     add_test(NAME WineSessionStarts
         COMMAND ${CMAKE_COMMAND} -DPREFIX=${SIMPSON_WINE_PREFIX}
+            -DTMP=${SIMPSON_WINE_TMP}
             -DSERVER=${SIMPSON_WINESERVER} -DLAUNCHER=${launcher_arg}
             -P ${PROJECT_SOURCE_DIR}/tests/start_wine.cmake)
     set_tests_properties(WineSessionStarts PROPERTIES FIXTURES_SETUP wine)
+    add_test(NAME WineSessionEnds
+        COMMAND ${CMAKE_COMMAND} -DPREFIX=${SIMPSON_WINE_PREFIX}
+            -DTMP=${SIMPSON_WINE_TMP} -DSERVER=${SIMPSON_WINESERVER}
+            -P ${PROJECT_SOURCE_DIR}/tests/stop_wine.cmake)
+    # After every test that runs the program, each of which needs the
+    # program to have started (the fixture "program").
+    set_tests_properties(WineSessionEnds PROPERTIES
+        FIXTURES_CLEANUP "wine;program")
 endif()
 
 if(NOT CMAKE_CROSSCOMPILING AND NOT SIMPSON_SUITE_APART)
@@ -159,6 +168,18 @@ else()
             -DPREFIX=${PROJECT_BINARY_DIR}/reproducible
             -DGENERATOR=${generator} -DCPACK=${CMAKE_CPACK_COMMAND}
             -P ${PROJECT_SOURCE_DIR}/tests/check_reproducible.cmake)
+    set_tests_properties(PackageIsReproducible PROPERTIES
+        SKIP_REGULAR_EXPRESSION ${skipped})
+endif()
+
+# The release's list of checksums is the same in any locale and umask.
+if(NOT CMAKE_CROSSCOMPILING)
+    add_test(NAME ChecksumsAreTheSameInAnyLocale
+        COMMAND ${CMAKE_COMMAND} -DPREFIX=${PROJECT_BINARY_DIR}/checksums
+            -DSCRIPT=${PROJECT_SOURCE_DIR}/scripts/checksums
+            -P ${PROJECT_SOURCE_DIR}/tests/check_checksums.cmake)
+    set_tests_properties(ChecksumsAreTheSameInAnyLocale PROPERTIES
+        SKIP_REGULAR_EXPRESSION ${skipped})
 endif()
 set_tests_properties(InstallPutsEveryFileInPlace PROPERTIES
     FIXTURES_REQUIRED program)

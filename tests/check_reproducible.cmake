@@ -1,16 +1,23 @@
 # Makes the package of the build BUILD twice with cpack (CPACK), with the
 # generator GENERATOR, into two folders under PREFIX: once with umask 022,
 # in UTC and the C locale, and once, a second later, with umask 077, in
-# another time zone and another locale.  The two packages must be byte for
-# byte the same.
+# another time zone and in a locale that orders names otherwise (see
+# collating_locale.cmake).  The two packages must be byte for byte the
+# same.
+include(${CMAKE_CURRENT_LIST_DIR}/collating_locale.cmake)
 file(REMOVE_RECURSE ${PREFIX})
+simpson_collating_locale(${PREFIX})
+if(NOT collating_locale)
+    message("skipped: ${collating_missing}")
+    return()
+endif()
 set(packages "")
 foreach(run first second)
     if(run STREQUAL "first")
         set(setting umask 022 && TZ=UTC LC_ALL=C)
     else()
         execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1.1)
-        set(setting umask 077 && TZ=Pacific/Kiritimati LC_ALL=pl_PL.UTF-8)
+        set(setting umask 077 && TZ=Pacific/Kiritimati ${collating_locale})
     endif()
     list(JOIN setting " " setting)
     execute_process(

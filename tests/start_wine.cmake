@@ -1,11 +1,12 @@
-# Starts wine's server for the prefix PREFIX, kept for two minutes after
-# its last program, and boots its session by running wineboot under
+# Starts wine's server for the prefix PREFIX, with its socket's folder
+# under TMP, kept for two minutes after its last program (stop_wine.cmake
+# ends it sooner), and boots its session by running wineboot under
 # LAUNCHER, with every output on /dev/null so that nothing waits for the
 # services that stay.
 string(REPLACE "|" ";" LAUNCHER "${LAUNCHER}")
-file(MAKE_DIRECTORY ${PREFIX})
+file(MAKE_DIRECTORY ${PREFIX} ${TMP})
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${PREFIX}
+    COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${PREFIX} TMPDIR=${TMP}
         ${SERVER} --persistent=120
     OUTPUT_FILE /dev/null
     ERROR_FILE /dev/null

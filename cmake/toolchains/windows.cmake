@@ -19,6 +19,10 @@ if(NOT SIMPSON_WINE)
     set(SIMPSON_WINE wine64)
 endif()
 set(SIMPSON_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
+# Its server keeps its socket in a folder of its own under TMPDIR: one in
+# the build directory too, which the tests remove with the server once
+# they are done, so that nothing of wine's is left running or lying about.
+set(SIMPSON_WINE_TMP ${CMAKE_BINARY_DIR}/wine-tmp)
 
 # With the address space laid out at random, now and then a mapping lands
 # where wine puts the shared user data at 0x7ffe0000; wine then ends with
@@ -37,4 +41,5 @@ if(SIMPSON_SETARCH)
     endif()
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${fixed_layout}
-    env WINEPREFIX=${SIMPSON_WINE_PREFIX} WINEDEBUG=-all ${SIMPSON_WINE})
+    env WINEPREFIX=${SIMPSON_WINE_PREFIX} TMPDIR=${SIMPSON_WINE_TMP}
+    WINEDEBUG=-all ${SIMPSON_WINE})
