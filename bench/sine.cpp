@@ -191,15 +191,20 @@ Wynik przejdz(std::uint32_t od, std::uint32_t doo, std::uint32_t krok)
     return razem;
 }
 
-// One step from pp to kp as main.cpp makes it: its width, the quotient of
-// the difference by 1, which is exact, and its two nodes.
-float jedenKrok(float pp, float kp, float (&x)[2])
+// The nodes from pp to kp in n steps as main.cpp makes them: the step,
+// the quotient of the difference by n rounded once, and each node the
+// float nearest the one before plus the step.  Returns the step.
+float wezly(float pp, float kp, int n, float (&x)[N])
 {
     const float krok =
-        static_cast<float>(static_cast<double>(kp) - static_cast<double>(pp));
-    x[0] = pp;
-    x[1] =
-        static_cast<float>(static_cast<double>(pp) + static_cast<double>(krok));
+        static_cast<float>((static_cast<double>(kp) - static_cast<double>(pp)) /
+                           static_cast<double>(n));
+    float wartosc = pp;
+    for (int i = 0; i <= n; i++) {
+        x[i] = wartosc;
+        wartosc = static_cast<float>(static_cast<double>(wartosc) +
+                                     static_cast<double>(krok));
+    }
     return krok;
 }
 
@@ -210,35 +215,46 @@ std::string napis(float wynik)
     return tekst;
 }
 
-// The program's printed result for the answers pp, kp, 1, with the sine
-// given: the arithmetic of simpson in main.cpp for one step, which
-// szukajOdpowiedzi checks against simpson itself with glibc's sine.
-template <typename Sinus> std::string wydruk(float pp, float kp, Sinus sinusX)
+// The program's printed result for the answers pp, kp, n, with the sine
+// given: the arithmetic of simpson in main.cpp, which szukajOdpowiedzi
+// checks against simpson itself with glibc's sine.
+template <typename Sinus>
+std::string wydruk(float pp, float kp, int n, Sinus sinusX)
 {
     const auto fx = [&](float x) { return fZSinusem(x, sinusX(x)); };
-    float x[2];
-    const float krok = jedenKrok(pp, kp, x);
-    const float m = static_cast<float>(
-        (static_cast<double>(x[0]) + static_cast<double>(x[1])) / 2.0);
-    const float s = static_cast<float>(static_cast<double>(fx(x[0])) +
-                                       4.0 * static_cast<double>(fx(m)));
-    const float calkap = static_cast<float>(
-        (static_cast<double>(s) + static_cast<double>(fx(x[1]))) / 6.0 *
-        static_cast<double>(krok));
-    return napis(static_cast<float>(0.0 + static_cast<double>(calkap)));
+    float x[N];
+    const float krok = wezly(pp, kp, n, x);
+    float pole = 0.0F;
+    for (int i = 1; i <= n; i++) {
+        const float a = x[i - 1];
+        const float b = x[i];
+        const float m = static_cast<float>(
+            (static_cast<double>(a) + static_cast<double>(b)) / 2.0);
+        const float s = static_cast<float>(static_cast<double>(fx(a)) +
+                                           4.0 * static_cast<double>(fx(m)));
+        const float calkap = static_cast<float>(
+            (static_cast<double>(s) + static_cast<double>(fx(b))) / 6.0 *
+            static_cast<double>(krok));
+        pole = static_cast<float>(static_cast<double>(pole) +
+                                  static_cast<double>(calkap));
+    }
+    return napis(pole);
 }
 
-// The program's printed result for the answers pp, kp, 1, by simpson.
-std::string wydrukProgramu(float pp, float kp)
+// The program's printed result for the answers pp, kp, n, by simpson.
+std::string wydrukProgramu(float pp, float kp, int n)
 {
-    float x[2];
-    const float krok = jedenKrok(pp, kp, x);
-    return napis(simpson(x, krok, 1));
+    float x[N];
+    const float krok = wezly(pp, kp, n, x);
+    return napis(simpson(x, krok, n));
 }
 
-// One step around x, up to 64 units in the last place each way, with x as
-// its midpoint or an end, whose printed result the looser sine changes; at
-// most two answers.
+// Answers whose printed result the changed sine sinusX changes, where f
+// differs at x: an interval from x, or its neighbours, to a neighbour at
+// most 4 units in the last place away, in 1 to N - 1 steps.  So short an
+// interval puts every node and midpoint at x or a neighbour, so that the
+// result holds f at those floats alone, added up as often as there are
+// steps, until its sixth digit shows the change.  At most two answers.
 void szukajOdpowiedzi(float x, double (*sinusX)(float))
 {
     const auto glibc = [](float v) { return std::sin(static_cast<double>(v)); };
@@ -247,25 +263,28 @@ void szukajOdpowiedzi(float x, double (*sinusX)(float))
             static_cast<std::int64_t>(bityFloat(x)) + k));
     };
     int znalezione = 0;
-    for (int k = 1; k <= 64 && znalezione < 2; k++) {
+    for (int k = 1; k <= 4 && znalezione < 2; k++) {
         const float konce[3][2] = {
-            {obok(-k), obok(k)}, {x, obok(k)}, {obok(-k), x}};
+            {x, obok(k)}, {obok(-k), x}, {obok(-k), obok(k)}};
         for (const auto& koniec : konce) {
-            const float pp = koniec[0];
-            const float kp = koniec[1];
-            const std::string wzor = wydruk(pp, kp, glibc);
-            // The tool's copy of the arithmetic must be the program's.
-            if (wydrukProgramu(pp, kp) != wzor) {
-                std::printf("    (the tool's copy of the program is off)\n");
-                return;
-            }
-            const std::string luzniej = wydruk(pp, kp, sinusX);
-            if (luzniej != wzor && znalezione < 2) {
-                std::printf("    {\"%.9g\\n%.9g\\n1\\n\", \"%s\"}, // %s "
-                            "with it\n",
-                            static_cast<double>(pp), static_cast<double>(kp),
-                            wzor.c_str(), luzniej.c_str());
-                znalezione++;
+            for (int n = 1; n < N && znalezione < 2; n++) {
+                const float pp = koniec[0];
+                const float kp = koniec[1];
+                const std::string wzor = wydruk(pp, kp, n, glibc);
+                // The tool's copy of the arithmetic must be the program's.
+                if (wydrukProgramu(pp, kp, n) != wzor) {
+                    std::printf("    (the tool's copy of the program is off)\n");
+                    return;
+                }
+                const std::string inny = wydruk(pp, kp, n, sinusX);
+                if (inny != wzor) {
+                    std::printf("    {\"%.9g\\n%.9g\\n%d\\n\", \"%s\"}, "
+                                "// %s with it\n",
+                                static_cast<double>(pp),
+                                static_cast<double>(kp), n, wzor.c_str(),
+                                inny.c_str());
+                    znalezione++;
+                }
             }
         }
     }

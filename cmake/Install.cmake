@@ -10,7 +10,7 @@
 
 if(WIN32)
     install(TARGETS simpson RUNTIME DESTINATION .)
-    # README.txt is for users, not the developers' README.md.
+    # README.txt is written for a Windows user, who builds nothing.
     set(windows ${PROJECT_BINARY_DIR}/windows)
     configure_file(packaging/windows/README.txt ${windows}/README.txt.in @ONLY)
     foreach(text ${windows}/README.txt.in ${PROJECT_SOURCE_DIR}/LICENSE)
