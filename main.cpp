@@ -487,9 +487,17 @@ namespace {
 // reduces with a short pi: it is wrong in the 13th digit at 1e8 and in the
 // first at 1e22.  There the program repairs it: it reduces an argument
 // beyond pi itself, to a head and a tail, and computes the sine of that in
-// double-double arithmetic, so that f agrees with f computed with glibc's
-// sine (bench/sine counts where it does not: nowhere).  The library is
-// chosen with the platform, so the choice is made when compiling.
+// double-double arithmetic.
+//
+// What the repair must do: give f bit for bit as f with glibc's sine, on
+// every float beyond pi.  `bench/sine 1` counts the floats where it does
+// not, built here and built for Windows under wine: none of the
+// 2,121,130,058.  Up to pi mingw-w64's own sine already gives glibc's f
+// on every float (bench/sine compares the two hashes), so the repair
+// starts there.  Its pieces are far more accurate than f needs, and their
+// error bounds are stated with each; that f comes out right is shown by
+// the count, not by the bounds alone.  The library is chosen with the
+// platform, so the choice is made when compiling.
 #if defined(_WIN32)
 constexpr bool naprawiacSinus = true;
 #else
@@ -564,11 +572,12 @@ Podwojna podziel(Podwojna a, double d)
     return sumaUporzadkowana(q, reszta / d);
 }
 
-// floor(2^256 / (2 pi)), most significant word first: the first 256 bits
-// of 1/(2 pi) after the binary point.
-const std::uint32_t odwrotnoscDwaPi[8] = {
-    0x28BE60DB, 0x9391054A, 0x7F09D5F4, 0x7D4D3770,
-    0x36D8A566, 0x4F10E410, 0x7F9458EA, 0xF7AEF158,
+// floor(2^192 / (2 pi)), most significant word first: the first 192 bits
+// of 1/(2 pi) after the binary point.  Six words are as many as f needs:
+// with them f is glibc's on every float beyond pi, and with five it
+// differs at 625,946 of them (`bench/sine 1` on each).
+const std::uint32_t odwrotnoscDwaPi[6] = {
+    0x28BE60DB, 0x9391054A, 0x7F09D5F4, 0x7D4D3770, 0x36D8A566, 0x4F10E410,
 };
 
 // 2 pi as a double-double.
@@ -581,15 +590,19 @@ struct Redukcja {
     Podwojna kat;
 };
 
-// The 64 bits of the 288-bit number in slowa (32 bits a word, least
-// significant first) from bit od up.
-std::uint64_t bity(const std::uint64_t (&slowa)[9], int od)
+// The 64 bits of the 224-bit number in slowa (32 bits a word, least
+// significant first) from bit od up, where od > -64; the bits below bit 0
+// are 0.
+std::uint64_t bity(const std::uint64_t (&slowa)[7], int od)
 {
+    if (od < 0) {
+        return bity(slowa, 0) << static_cast<unsigned>(-od);
+    }
     // Word k, shifted into place: at most three words reach the 64 bits.
     const int k = od / 32;
     const auto p = static_cast<unsigned>(od % 32);
     const auto slowo = [&](int i) -> std::uint64_t {
-        return i < 9 ? slowa[i] : 0U;
+        return i < 7 ? slowa[i] : 0U;
     };
     std::uint64_t wynik = (slowo(k) >> p) | (slowo(k + 1) << (32U - p));
     if (p != 0) {
@@ -598,15 +611,16 @@ std::uint64_t bity(const std::uint64_t (&slowa)[9], int od)
     return wynik;
 }
 
-// Reduces x exactly enough for a double-double: |x| = m * 2^w with m an
-// integer below 2^24, read off the float's bits, and x / (2 pi) is
-// m * T * 2^(w - 256) for the table T, short by less than 2^-128 of a turn
-// since |x| < 2^128.  The product m * T is exact in 64-bit integers; its
-// bits below a turn, 128 of them, are the turn's fraction to within 2^-127.
-// Over every float beyond pi, the nearest quarter turn is more than 2^-32
-// of a turn away (`bench/sine 1` measures it), so the angle carries a
-// relative error below 2^-95, and its conversion to a double-double adds
-// 2^-104 at most.
+// Reduces x for the double-double sine: |x| = m * 2^w with m an integer
+// below 2^24, read off the float's bits, and x / (2 pi) is
+// m * T * 2^(w - 192) for the table T, short by less than |x| * 2^-192 of
+// a turn, which is below 2^-64 since |x| < 2^128.  The product m * T is
+// exact in 64-bit integers; its 128 bits below a turn (the lowest of them
+// 0 where w > 64) are the turn's fraction to within that.  Over every
+// float beyond pi, the nearest quarter turn is more than 2^-32 of a turn
+// away (`bench/sine 1` measures it), so the angle carries a relative
+// error below |x| * 2^-160, at most 2^-32 and below 2^-96 up to 2^64, and
+// its conversion to a double-double adds 2^-104 at most.
 Redukcja zredukuj(float x)
 {
     std::uint32_t bityX = 0;
@@ -616,19 +630,19 @@ Redukcja zredukuj(float x)
     const std::uint64_t m = (bityX & 0x7FFFFFU) | 0x800000U;
 
     // Each word's product is below 2^56, so the carry never overflows.
-    std::uint64_t iloczynMT[9] = {};
+    std::uint64_t iloczynMT[7] = {};
     std::uint64_t przeniesienie = 0;
-    for (int k = 0; k < 8; k++) {
-        const std::uint64_t p = m * odwrotnoscDwaPi[7 - k] + przeniesienie;
+    for (int k = 0; k < 6; k++) {
+        const std::uint64_t p = m * odwrotnoscDwaPi[5 - k] + przeniesienie;
         iloczynMT[k] = p & 0xFFFFFFFFU;
         przeniesienie = p >> 32U;
     }
-    iloczynMT[8] = przeniesienie;
+    iloczynMT[6] = przeniesienie;
 
-    // The fraction of a turn in units of 2^-128: bits 128 - w up of the
-    // product, 24 <= 128 - w <= 150.  The whole turns above drop out.
-    const std::uint64_t gora = bity(iloczynMT, 128 - w + 64);
-    const std::uint64_t dol = bity(iloczynMT, 128 - w);
+    // The fraction of a turn in units of 2^-128: bits 64 - w up of the
+    // product, -40 <= 64 - w <= 86.  The whole turns above drop out.
+    const std::uint64_t gora = bity(iloczynMT, 64 - w + 64);
+    const std::uint64_t dol = bity(iloczynMT, 64 - w);
 
     // The nearest quarter turn, and what is left of the fraction beyond
     // it, |r| <= 2^125: gora - cwiartka * 2^62 is its top word, modulo
@@ -662,10 +676,14 @@ Redukcja zredukuj(float x)
     return {cwiartka, kat};
 }
 
-// sin kat, or cos kat with cosinus, for |kat| <= pi / 4, with a relative
-// error of a few units of 2^-100: the Taylor series to the term in kat^23
-// (the next is below 2^-80 of the sum), nested as
+// sin kat, or cos kat with cosinus, for |kat| <= pi / 4, rounded to
+// double: the Taylor series to the term in kat^23 for the sine and kat^22
+// for the cosine, nested as
 // sin t = t (1 - t^2/(2*3) (1 - t^2/(4*5) (1 - ...))), in double-double.
+// The first term left out is at most 2^-92 of the sine and 2^-87 of the
+// cosine (at pi / 4), and the arithmetic adds a few units of 2^-104, so
+// the result is the double nearest the series' value, or its neighbour
+// where that value lies within about 2^-87 of halfway between two.
 double sinusKata(Podwojna kat, bool cosinus)
 {
     const Podwojna kwadrat = pomnoz(kat, kat);

@@ -8,10 +8,16 @@
 // built for Windows and run under wine shows, by the hash alone, that the
 // Windows build's f is glibc's f there too.
 //
+// It also hashes f with the library's sine over every float up to pi,
+// where the program takes that sine on every platform, so that the two
+// builds' hashes show that mingw-w64's sine gives glibc's f there.
+//
 // For the tests, it also tries looser reductions (the angle's head without
 // its tail, or one unit in its last place off), counts where each flips f,
 // and prints answers, intervals of a few units in the last place around
-// those floats, for which the program's printed result changes with them.
+// those floats in up to 499 steps, for which the program's printed result
+// changes with them.  And it counts the floats where f with its sum in the
+// other order is not f (none).
 
 // SIMPSON_MAIN_CPP names another main.cpp, such as a variant of it that
 // scripts/mutate makes.
@@ -257,6 +263,11 @@ std::string wydrukProgramu(float pp, float kp, int n)
 // steps, until its sixth digit shows the change.  At most two answers.
 void szukajOdpowiedzi(float x, double (*sinusX)(float))
 {
+    // Built for Windows, the library's sine is mingw-w64's and the
+    // program's f is the repaired one: there is no glibc to compare with.
+    if (naprawiacSinus) {
+        return;
+    }
     const auto glibc = [](float v) { return std::sin(static_cast<double>(v)); };
     const auto obok = [x](int k) {
         return zBitow(static_cast<std::uint32_t>(
@@ -288,6 +299,70 @@ void szukajOdpowiedzi(float x, double (*sinusX)(float))
             }
         }
     }
+}
+
+// The order-free hash of (x, f(x)) with the library's sine, over every
+// float with |x| <= pi, where the program takes the library's sine on
+// every platform, on every core.
+std::uint64_t skrotDoPi()
+{
+    const std::uint32_t pi = bityFloat(3.14159274F) - 1; // the float below pi
+    const unsigned watki = std::max(1U, std::thread::hardware_concurrency());
+    std::vector<std::uint64_t> czesci(watki);
+    std::vector<std::thread> robotnicy;
+    for (unsigned t = 0; t < watki; t++) {
+        robotnicy.emplace_back([&, t] {
+            for (std::uint64_t b = t; b <= pi; b += watki) {
+                for (const std::uint32_t znak : {0U, 0x80000000U}) {
+                    const float x = zBitow(static_cast<std::uint32_t>(b) | znak);
+                    const double s = std::sin(static_cast<double>(x));
+                    czesci[t] += skrot(x, fZSinusem(x, s));
+                }
+            }
+        });
+    }
+    for (std::thread& r : robotnicy) {
+        r.join();
+    }
+    std::uint64_t razem = 0;
+    for (const std::uint64_t c : czesci) {
+        razem += c;
+    }
+    return razem;
+}
+
+// The finite floats where f with its sum in the other order, the sine
+// added to the exponential first and the constant last, is not f: for the
+// list of variants that scripts/mutate needs no test for.  Every float,
+// with the library's sine, on every core.
+std::uint64_t innyPorzadek()
+{
+    const unsigned watki = std::max(1U, std::thread::hardware_concurrency());
+    std::vector<std::uint64_t> czesci(watki);
+    std::vector<std::thread> robotnicy;
+    for (unsigned t = 0; t < watki; t++) {
+        robotnicy.emplace_back([&, t] {
+            for (std::uint64_t b = t; b < (std::uint64_t{1} << 32U); b += watki) {
+                const float x = zBitow(static_cast<std::uint32_t>(b));
+                if (!std::isfinite(x)) {
+                    continue;
+                }
+                const double xd = static_cast<double>(x);
+                const double s = std::sin(xd);
+                const double e = std::exp(-(xd * xd));
+                const float inny = static_cast<float>((e + s) + 0.5);
+                czesci[t] += bityFloat(inny) != bityFloat(fZSinusem(x, s)) ? 1 : 0;
+            }
+        });
+    }
+    for (std::thread& r : robotnicy) {
+        r.join();
+    }
+    std::uint64_t razem = 0;
+    for (const std::uint64_t c : czesci) {
+        razem += c;
+    }
+    return razem;
 }
 
 void wypisz(const char* nazwa, const Wynik& w)
@@ -339,5 +414,13 @@ int main(int argc, char* argv[])
         przejdz(dwaDo24 + 1, nieskonczonosc, static_cast<std::uint32_t>(krok));
     std::printf("\n");
     wypisz("every STRIDE-th float with |x| > 2^24", powyzej);
+    std::printf("\nevery float with |x| <= pi, where f takes the library's "
+                "sine:\n  hash of f up to pi: %016" PRIx64 "\n",
+                skrotDoPi());
+    if (!tylkoNaprawa) {
+        std::printf("\nevery finite float: f with its sum in the other order "
+                    "differs at %" PRIu64 "\n",
+                    innyPorzadek());
+    }
     return doDwaDo24.roznice + powyzej.roznice == 0 ? 0 : 1;
 }

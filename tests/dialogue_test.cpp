@@ -96,6 +96,21 @@ const ResultCase inexactReduction[] = {
 INSTANTIATE_TEST_SUITE_P(InexactReduction, Prints,
                          testing::ValuesIn(inexactReduction));
 
+// Many steps over an interval a few units in the last place wide: every
+// node and midpoint is one float or its neighbour, so the result adds up f
+// at those floats alone, until its sixth digit shows f there one unit in
+// the last place off.  Each row is a float where a slip in the repair of
+// the sine for Windows (a product, a remainder, the rounding to the
+// nearest quarter turn) does that, found by bench/sine on the variant; the
+// comment gives what the slip prints.
+const ResultCase oneFloat[] = {
+    {"-124030.602\n-124030.609\n78\n", "-4.29868e-12"},  // -4.29869e-12
+    {"-124030.602\n-124030.609\n114\n", "-4.29869e-12"}, // -4.29868e-12
+    {"5354863\n5354863.5\n61\n", "-0.00173045"},         // -0.00173046
+    {"-29866.4609\n-29866.4629\n149\n", "0.000221579"},  // 0.00022158
+};
+INSTANTIATE_TEST_SUITE_P(OneFloat, Prints, testing::ValuesIn(oneFloat));
+
 const ResultCase noStep[] = {
     {"0\n1\n0\n", "0"},
     {"0\n1\n-3\n", "0"},
@@ -276,6 +291,10 @@ const RefusalCase outOfRange[] = {
      "liczba krokow poza zakresem liczb typu int"},
     // Past 2^31 from its first ten digits on.
     {"0\n1\n21474836470\n", prompts,
+     "liczba krokow poza zakresem liczb typu int"},
+    // Its first ten digits 2^31, which is -2^31 with the sign, then one
+    // more: out of range, however the digits are gathered.
+    {"0\n1\n-21474836480\n", prompts,
      "liczba krokow poza zakresem liczb typu int"},
 };
 INSTANTIATE_TEST_SUITE_P(OutOfRange, Refuses, testing::ValuesIn(outOfRange));
