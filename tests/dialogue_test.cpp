@@ -101,13 +101,17 @@ INSTANTIATE_TEST_SUITE_P(InexactReduction, Prints,
 // at those floats alone, until its sixth digit shows f there one unit in
 // the last place off.  Each row is a float where a slip in the repair of
 // the sine for Windows (a product, a remainder, the rounding to the
-// nearest quarter turn) does that, found by bench/sine on the variant; the
-// comment gives what the slip prints.
+// nearest quarter turn, the joining of the pieces of a turn) does that,
+// found by bench/sine on the variant; the comment gives what the slip
+// prints.
 const ResultCase oneFloat[] = {
     {"-124030.602\n-124030.609\n78\n", "-4.29868e-12"},  // -4.29869e-12
     {"-124030.602\n-124030.609\n114\n", "-4.29869e-12"}, // -4.29868e-12
     {"5354863\n5354863.5\n61\n", "-0.00173045"},         // -0.00173046
     {"-29866.4609\n-29866.4629\n149\n", "0.000221579"},  // 0.00022158
+    // Far beyond 2^24, where a slip in joining the pieces of the remainder
+    // of a turn flips f at nine floats.
+    {"-6.8545518e+13\n-6.85455222e+13\n122\n", "-3.12544"}, // -3.12545
 };
 INSTANTIATE_TEST_SUITE_P(OneFloat, Prints, testing::ValuesIn(oneFloat));
 
