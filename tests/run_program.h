@@ -76,8 +76,10 @@ Outcome runProgram(std::string_view input,
 
 // text as a test's name or a message shows it: printable ASCII, with a
 // control character, a backslash or a byte beyond ASCII written as a C
-// escape (\n, \t, \x1b), and, past most characters, cut short with "...",
-// so that a terminal shows it as it is and ctest's lines stay short.
+// escape (\n, \t, \x1b), "(empty)" for no text, and, past most
+// characters, its start and its end with "..." between, so that a
+// terminal shows it as it is and ctest's lines stay short.  Test names
+// must stay apart: ctest tells tests, and so the fixtures' order, by name.
 std::string printable(std::string_view text, std::size_t most = 24);
 
 // Replaces the calling process, a child just forked, with the program
