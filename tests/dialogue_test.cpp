@@ -112,6 +112,9 @@ const ResultCase oneFloat[] = {
     // Far beyond 2^24, where a slip in joining the pieces of the remainder
     // of a turn flips f at nine floats.
     {"-6.8545518e+13\n-6.85455222e+13\n122\n", "-3.12544"}, // -3.12545
+    // Near 2^125, where a reduction that leaves out the last word of the
+    // table flips f.
+    {"3.96087419e+37\n3.96087444e+37\n411\n", "1.03687e+27"}, // 1.03686e+27
 };
 INSTANTIATE_TEST_SUITE_P(OneFloat, Prints, testing::ValuesIn(oneFloat));
 
