@@ -84,8 +84,8 @@ bool zgodne(Tekst& bufor, char* text, std::size_t dlugosc,
 
 void zapiszZly(int forma, std::uint32_t b, const char* text)
 {
-    std::fprintf(stderr, "wrong: %s of 0x%08" PRIx32 ": %.200s\n",
-                 formy[forma], b, text);
+    std::fprintf(stderr, "wrong: %s of 0x%08" PRIx32 ": %.200s\n", formy[forma],
+                 b, text);
 }
 
 Wynik sprawdz(std::uint64_t od, std::uint64_t do_, std::uint64_t krok)
@@ -111,9 +111,9 @@ Wynik sprawdz(std::uint64_t od, std::uint64_t do_, std::uint64_t krok)
         // The neighbour away from zero, and the midpoint, exact in double.
         const bool najwieksza = (b & 0x7FFFFFFFU) == 0x7F7FFFFFU;
         const std::uint32_t sasiad = b + 1;
-        const double dalej = najwieksza
-                                 ? std::copysign(0x1p128, static_cast<double>(x))
-                                 : static_cast<double>(zBitow(sasiad));
+        const double dalej =
+            najwieksza ? std::copysign(0x1p128, static_cast<double>(x))
+                       : static_cast<double>(zBitow(sasiad));
         const double srodek = (static_cast<double>(x) + dalej) / 2;
         n[2] = static_cast<std::size_t>(
             std::snprintf(teksty[2], sizeof teksty[2], "%.120e", srodek));
@@ -128,8 +128,9 @@ Wynik sprawdz(std::uint64_t od, std::uint64_t do_, std::uint64_t krok)
         const bool parzysty = (b & 1U) == 0;
         dobrze[0] = zgodne(bufor, teksty[0], n[0], b, false);
         dobrze[1] = zgodne(bufor, teksty[1], n[1], b, false);
-        dobrze[2] = parzysty ? zgodne(bufor, teksty[2], n[2], b, false)
-                             : zgodne(bufor, teksty[2], n[2], sasiad, najwieksza);
+        dobrze[2] = parzysty
+                        ? zgodne(bufor, teksty[2], n[2], b, false)
+                        : zgodne(bufor, teksty[2], n[2], sasiad, najwieksza);
         dobrze[3] = zgodne(bufor, teksty[3], n[3], sasiad, najwieksza);
         for (int f = 0; f < 4; f++) {
             w.czytane[f]++;
@@ -148,7 +149,8 @@ Wynik sprawdz(std::uint64_t od, std::uint64_t do_, std::uint64_t krok)
 
 int main(int argc, char* argv[])
 {
-    const std::uint64_t krok = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1;
+    const std::uint64_t krok =
+        argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1;
     const unsigned procesy =
         argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10))
                  : std::max(1U, std::thread::hardware_concurrency());
@@ -170,7 +172,8 @@ int main(int argc, char* argv[])
             Wynik razem = {};
             for (std::uint64_t od = p * kawalek; od < wszystkie;
                  od += procesy * kawalek) {
-                const Wynik w = sprawdz(od, std::min(od + kawalek, wszystkie), krok);
+                const Wynik w =
+                    sprawdz(od, std::min(od + kawalek, wszystkie), krok);
                 for (int f = 0; f < 4; f++) {
                     razem.czytane[f] += w.czytane[f];
                     razem.zle[f] += w.zle[f];
@@ -195,9 +198,9 @@ int main(int argc, char* argv[])
     while (wait(&status) > 0) {
         blad = blad || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     }
-    const double sekundy = std::chrono::duration<double>(
-                               std::chrono::steady_clock::now() - start)
-                               .count();
+    const double sekundy =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+            .count();
     std::uint64_t zleRazem = 0;
     for (int f = 0; f < 4; f++) {
         std::printf("%-22s %" PRIu64 " floats read, %" PRIu64 " wrong\n",

@@ -284,7 +284,8 @@ void szukajOdpowiedzi(float x, double (*sinusX)(float))
                 const std::string wzor = wydruk(pp, kp, n, glibc);
                 // The tool's copy of the arithmetic must be the program's.
                 if (wydrukProgramu(pp, kp, n) != wzor) {
-                    std::printf("    (the tool's copy of the program is off)\n");
+                    std::printf(
+                        "    (the tool's copy of the program is off)\n");
                     return;
                 }
                 const std::string inny = wydruk(pp, kp, n, sinusX);
@@ -301,23 +302,16 @@ void szukajOdpowiedzi(float x, double (*sinusX)(float))
     }
 }
 
-// The order-free hash of (x, f(x)) with the library's sine, over every
-// float with |x| <= pi, where the program takes the library's sine on
-// every platform, on every core.
-std::uint64_t skrotDoPi()
+// The sum of licz(b) for b from 0 below ile, on every core.
+template <typename Licz> std::uint64_t naRdzeniach(std::uint64_t ile, Licz licz)
 {
-    const std::uint32_t pi = bityFloat(3.14159274F) - 1; // the float below pi
     const unsigned watki = std::max(1U, std::thread::hardware_concurrency());
     std::vector<std::uint64_t> czesci(watki);
     std::vector<std::thread> robotnicy;
     for (unsigned t = 0; t < watki; t++) {
         robotnicy.emplace_back([&, t] {
-            for (std::uint64_t b = t; b <= pi; b += watki) {
-                for (const std::uint32_t znak : {0U, 0x80000000U}) {
-                    const float x = zBitow(static_cast<std::uint32_t>(b) | znak);
-                    const double s = std::sin(static_cast<double>(x));
-                    czesci[t] += skrot(x, fZSinusem(x, s));
-                }
+            for (std::uint64_t b = t; b < ile; b += watki) {
+                czesci[t] += licz(static_cast<std::uint32_t>(b));
             }
         });
     }
@@ -331,38 +325,40 @@ std::uint64_t skrotDoPi()
     return razem;
 }
 
+// The order-free hash of (x, f(x)) with the library's sine, over every
+// float with |x| <= pi, where the program takes the library's sine on
+// every platform.
+std::uint64_t skrotDoPi()
+{
+    const std::uint32_t pi = bityFloat(3.14159274F) - 1; // the float below pi
+    return naRdzeniach(std::uint64_t{pi} + 1, [](std::uint32_t b) {
+        std::uint64_t h = 0;
+        for (const std::uint32_t znak : {0U, 0x80000000U}) {
+            const float x = zBitow(b | znak);
+            h += skrot(x, fZSinusem(x, std::sin(static_cast<double>(x))));
+        }
+        return h;
+    });
+}
+
 // The finite floats where f with its sum in the other order, the sine
 // added to the exponential first and the constant last, is not f: for the
 // list of variants that scripts/mutate needs no test for.  Every float,
-// with the library's sine, on every core.
+// with the library's sine.
 std::uint64_t innyPorzadek()
 {
-    const unsigned watki = std::max(1U, std::thread::hardware_concurrency());
-    std::vector<std::uint64_t> czesci(watki);
-    std::vector<std::thread> robotnicy;
-    for (unsigned t = 0; t < watki; t++) {
-        robotnicy.emplace_back([&, t] {
-            for (std::uint64_t b = t; b < (std::uint64_t{1} << 32U); b += watki) {
-                const float x = zBitow(static_cast<std::uint32_t>(b));
-                if (!std::isfinite(x)) {
-                    continue;
-                }
-                const double xd = static_cast<double>(x);
-                const double s = std::sin(xd);
-                const double e = std::exp(-(xd * xd));
-                const float inny = static_cast<float>((e + s) + 0.5);
-                czesci[t] += bityFloat(inny) != bityFloat(fZSinusem(x, s)) ? 1 : 0;
+    return naRdzeniach(
+        std::uint64_t{1} << 32U, [](std::uint32_t b) -> std::uint64_t {
+            const float x = zBitow(b);
+            if (!std::isfinite(x)) {
+                return 0;
             }
+            const double xd = static_cast<double>(x);
+            const double s = std::sin(xd);
+            const double e = std::exp(-(xd * xd));
+            const float inny = static_cast<float>((e + s) + 0.5);
+            return bityFloat(inny) != bityFloat(fZSinusem(x, s)) ? 1 : 0;
         });
-    }
-    for (std::thread& r : robotnicy) {
-        r.join();
-    }
-    std::uint64_t razem = 0;
-    for (const std::uint64_t c : czesci) {
-        razem += c;
-    }
-    return razem;
 }
 
 void wypisz(const char* nazwa, const Wynik& w)

@@ -66,8 +66,8 @@ class Streams {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size)
 {
-    const Streams streams(std::string(reinterpret_cast<const char*>(data),
-                                      size));
+    const Streams streams(
+        std::string(reinterpret_cast<const char*>(data), size));
     char name[] = "simpson";
     char* argv[] = {name, nullptr};
     const int status = simpson_main(1, argv);

@@ -97,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     std::streambuf* const old = std::cin.rdbuf(&in);
     float value = 0.0F;
     const Odczyt odczyt = czytaj(value);
-    const auto taken = static_cast<std::size_t>(
-        in.pubseekoff(0, std::ios::cur, std::ios::in));
+    const auto taken =
+        static_cast<std::size_t>(in.pubseekoff(0, std::ios::cur, std::ios::in));
     std::cin.rdbuf(old);
 
     const Expected expected = grammar(text);
