@@ -212,8 +212,10 @@
             var x = sx(t.value);
             element(g, 'line', { x1: x, y1: plot.bottom, x2: x,
                                  y2: plot.bottom + 5, stroke: '#333' });
+            // A label at the right edge ends there rather than past it.
+            var anchor = x > plot.right - 24 ? 'end' : 'middle';
             element(g, 'text', { x: x, y: plot.bottom + 18,
-                                 'text-anchor': 'middle' }, t.label);
+                                 'text-anchor': anchor }, t.label);
         });
         element(g, 'text', { x: plot.right, y: plot.bottom + 36,
                              'text-anchor': 'end' }, label);
