@@ -1,6 +1,6 @@
 # The fuzz targets of fuzz/, built with clang's libFuzzer and with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each
-# as a test: from the seed corpus in fuzz/corpus/, bounded by time and by
+# as a test: from the starting inputs in fuzz/corpus/, bounded by time and by
 # runs, with what it adds to the corpus and any input that fails kept in
 # the build directory (fuzz/).  A failing input is a row for the tests.
 
