@@ -683,7 +683,10 @@ Redukcja zredukuj(float x)
 // The first term left out is at most 2^-92 of the sine and 2^-87 of the
 // cosine (at pi / 4), and the arithmetic adds a few units of 2^-104, so
 // the result is the double nearest the series' value, or its neighbour
-// where that value lies within about 2^-87 of halfway between two.
+// where that value lies within about 2^-87 of halfway between two.  One
+// term fewer (2^-82 and 2^-77 left out) still gives glibc's f on every
+// float beyond pi (`scripts/mutate --measure`); the term is kept so that
+// the sine itself stays this close to correctly rounded.
 double sinusKata(Podwojna kat, bool cosinus)
 {
     const Podwojna kwadrat = pomnoz(kat, kat);
