@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -157,26 +158,50 @@ void sprawdz(float x, Wynik& w)
         std::min(w.najblizej, std::fabs(zredukuj(x).kat.glowa) / dwaPi.glowa);
 }
 
-// The bit patterns od, od + krok, ... below doo, of positive floats, each
-// with both signs, on every core.
-Wynik przejdz(std::uint32_t od, std::uint32_t doo, std::uint32_t krok)
+// licz(i, czesc) for i from 0 below ile, on every core, each core with a
+// part of its own; returns the parts.
+template <typename Czesc, typename Licz>
+std::vector<Czesc> naRdzeniach(std::uint64_t ile, Licz licz)
 {
     const unsigned watki = std::max(1U, std::thread::hardware_concurrency());
-    std::vector<Wynik> czesci(watki);
+    std::vector<Czesc> czesci(watki);
     std::vector<std::thread> robotnicy;
-    const std::uint64_t ile = (std::uint64_t{doo} - od + krok - 1) / krok;
     for (unsigned t = 0; t < watki; t++) {
         robotnicy.emplace_back([&, t] {
             for (std::uint64_t i = t; i < ile; i += watki) {
-                const auto b = static_cast<std::uint32_t>(od + i * krok);
-                sprawdz(zBitow(b), czesci[t]);
-                sprawdz(zBitow(b | 0x80000000U), czesci[t]);
+                licz(i, czesci[t]);
             }
         });
     }
     for (std::thread& r : robotnicy) {
         r.join();
     }
+    return czesci;
+}
+
+// The sum of licz(b) for the bit patterns b from 0 below ile, on every
+// core.
+template <typename Licz>
+std::uint64_t sumaNaRdzeniach(std::uint64_t ile, Licz licz)
+{
+    const std::vector<std::uint64_t> czesci = naRdzeniach<std::uint64_t>(
+        ile, [&](std::uint64_t b, std::uint64_t& czesc) {
+            czesc += licz(static_cast<std::uint32_t>(b));
+        });
+    return std::accumulate(czesci.begin(), czesci.end(), std::uint64_t{0});
+}
+
+// The bit patterns od, od + krok, ... below doo, of positive floats, each
+// with both signs, on every core.
+Wynik przejdz(std::uint32_t od, std::uint32_t doo, std::uint32_t krok)
+{
+    const std::uint64_t ile = (std::uint64_t{doo} - od + krok - 1) / krok;
+    const std::vector<Wynik> czesci =
+        naRdzeniach<Wynik>(ile, [&](std::uint64_t i, Wynik& w) {
+            const auto b = static_cast<std::uint32_t>(od + i * krok);
+            sprawdz(zBitow(b), w);
+            sprawdz(zBitow(b | 0x80000000U), w);
+        });
     Wynik razem;
     for (const Wynik& w : czesci) {
         razem.liczba += w.liczba;
@@ -302,36 +327,13 @@ void szukajOdpowiedzi(float x, double (*sinusX)(float))
     }
 }
 
-// The sum of licz(b) for b from 0 below ile, on every core.
-template <typename Licz> std::uint64_t naRdzeniach(std::uint64_t ile, Licz licz)
-{
-    const unsigned watki = std::max(1U, std::thread::hardware_concurrency());
-    std::vector<std::uint64_t> czesci(watki);
-    std::vector<std::thread> robotnicy;
-    for (unsigned t = 0; t < watki; t++) {
-        robotnicy.emplace_back([&, t] {
-            for (std::uint64_t b = t; b < ile; b += watki) {
-                czesci[t] += licz(static_cast<std::uint32_t>(b));
-            }
-        });
-    }
-    for (std::thread& r : robotnicy) {
-        r.join();
-    }
-    std::uint64_t razem = 0;
-    for (const std::uint64_t c : czesci) {
-        razem += c;
-    }
-    return razem;
-}
-
 // The order-free hash of (x, f(x)) with the library's sine, over every
 // float with |x| <= pi, where the program takes the library's sine on
 // every platform.
 std::uint64_t skrotDoPi()
 {
     const std::uint32_t pi = bityFloat(3.14159274F) - 1; // the float below pi
-    return naRdzeniach(std::uint64_t{pi} + 1, [](std::uint32_t b) {
+    return sumaNaRdzeniach(std::uint64_t{pi} + 1, [](std::uint32_t b) {
         std::uint64_t h = 0;
         for (const std::uint32_t znak : {0U, 0x80000000U}) {
             const float x = zBitow(b | znak);
@@ -347,7 +349,7 @@ std::uint64_t skrotDoPi()
 // with the library's sine.
 std::uint64_t innyPorzadek()
 {
-    return naRdzeniach(
+    return sumaNaRdzeniach(
         std::uint64_t{1} << 32U, [](std::uint32_t b) -> std::uint64_t {
             const float x = zBitow(b);
             if (!std::isfinite(x)) {
