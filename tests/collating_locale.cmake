@@ -3,9 +3,10 @@
 # looks past punctuation first, so that "simpson_a" sorts before
 # "simpson-b".  That is pl_PL.UTF-8 where it is installed, else one that
 # localedef makes from the sources of Debian's locales package into
-# WORK/locale, which LOCPATH then names (no root needed).  Empty, with the reason in collating_missing, where neither can
-# be had.  A locale that the C library cannot load falls back to C, so the
-# order is tried, not assumed.
+# WORK/locale, which LOCPATH then names (no root needed).  Empty, with the
+# reason in collating_missing, where neither can be had.  A locale that
+# the C library cannot load falls back to C, so the order is tried, not
+# assumed.
 function(simpson_collating_locale work)
     set(candidates "LC_ALL=pl_PL.UTF-8")
     find_program(LOCALEDEF localedef)
