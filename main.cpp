@@ -325,6 +325,27 @@ bool wczytajKraniec(float& liczba, const char* nazwa, const char* brak)
     return true;
 }
 
+// The three questions, each asked and its answer read as above; false
+// after a refusal.  The dialogue asks them in this order, and so does the
+// page's reading (see "Reading for the page" below).
+bool zapytajOPoczatek(float& pp)
+{
+    std::cout << "Podaj poczatek przedzialu calkowania: ";
+    return wczytajKraniec(pp, "poczatek przedzialu", "poczatku przedzialu");
+}
+
+bool zapytajOKoniec(float& kp)
+{
+    std::cout << "Podaj koniec przedzialu calkowania: ";
+    return wczytajKraniec(kp, "koniec przedzialu", "konca przedzialu");
+}
+
+bool zapytajOKroki(int& lkrokow)
+{
+    std::cout << "Podaj liczbe krokow: ";
+    return wczytaj(lkrokow, "liczba krokow", "liczby krokow");
+}
+
 /*** Command line ***/
 
 // The version, which the build passes from the project's own.
@@ -424,16 +445,8 @@ int main(int argc, char* argv[])
 
     // Standard input is tied to standard output: each prompt is flushed
     // before the program waits for its answer.
-    std::cout << "Podaj poczatek przedzialu calkowania: ";
-    if (!wczytajKraniec(pp, "poczatek przedzialu", "poczatku przedzialu")) {
-        return 1;
-    }
-    std::cout << "Podaj koniec przedzialu calkowania: ";
-    if (!wczytajKraniec(kp, "koniec przedzialu", "konca przedzialu")) {
-        return 1;
-    }
-    std::cout << "Podaj liczbe krokow: ";
-    if (!wczytaj(lkrokow, "liczba krokow", "liczby krokow")) {
+    if (!zapytajOPoczatek(pp) || !zapytajOKoniec(kp) ||
+        !zapytajOKroki(lkrokow)) {
         return 1;
     }
     // Both tables hold N entries: more steps would write past their end.
@@ -476,6 +489,75 @@ int main(int argc, char* argv[])
     }
     return 0;
 }
+
+#if defined(__wasi__)
+namespace {
+
+/*** Reading for the page ***/
+
+// The page in the browser (web/page.js) runs this same module, and must
+// draw for the numbers that the program read, which are not always those
+// of its fields: "2-3" in the first is read as two answers, 2 and -3, and
+// "1e2" steps as 1.  So the module also exports simpson_odczyt, which asks
+// the three questions as main does, on a fresh instance's standard input,
+// and leaves in odczytane what they read.  The page takes nothing else
+// from it: the answer it shows is always main's.
+
+// What the three questions read, where all three read a number: the
+// numbers, and after each answer how many bytes of standard input were
+// taken, white space before it included.
+struct Odczytane {
+    float pp;
+    float kp;
+    std::int32_t lkrokow;
+    std::int32_t wziete[3];
+};
+Odczytane odczytane;
+
+// Standard input's stream buffer, passed through one character at a time
+// (no buffer of its own) and counted, so that the count is the number of
+// characters the reader took.  The reader takes only a character it has
+// looked at, never the end of input.
+class Liczacy : public std::streambuf {
+  public:
+    explicit Liczacy(std::streambuf* zrodlo) : zrodlo_(zrodlo) {}
+    std::int32_t wziete() const { return wziete_; }
+
+  protected:
+    int_type underflow() override { return zrodlo_->sgetc(); }
+    int_type uflow() override
+    {
+        ++wziete_;
+        return zrodlo_->sbumpc();
+    }
+
+  private:
+    std::streambuf* zrodlo_;
+    std::int32_t wziete_ = 0;
+};
+
+} // namespace
+
+// The export: fills odczytane and returns its address.  wasm-ld runs the
+// C++ library's constructors before it and its destructors after, as it
+// does around _start.
+extern "C" __attribute__((export_name("simpson_odczyt"))) const Odczytane*
+simpsonOdczyt()
+{
+    Liczacy liczacy(std::cin.rdbuf());
+    std::streambuf* const wlasny = std::cin.rdbuf(&liczacy);
+    // The page asks only after main gave a result, so no answer is
+    // refused here.
+    zapytajOPoczatek(odczytane.pp);
+    odczytane.wziete[0] = liczacy.wziete();
+    zapytajOKoniec(odczytane.kp);
+    odczytane.wziete[1] = liczacy.wziete();
+    zapytajOKroki(odczytane.lkrokow);
+    odczytane.wziete[2] = liczacy.wziete();
+    std::cin.rdbuf(wlasny);
+    return &odczytane;
+}
+#endif
 
 namespace {
 

@@ -21,12 +21,14 @@ var simpsonProgram = (function () {
         this.status = status;
     }
 
-    // Runs the compiled module once with input (a string) on standard
-    // input.  Resolves to {status, stdout, stderr, crash}: crash is the
-    // message of a trap or of any other failure of the module, and then
-    // status is null.  Asynchronous, as Chromium compiles and instantiates
-    // a module of more than a few kilobytes on the main thread only so.
-    async function run(module, input) {
+    // Starts the compiled module once with input (a string) on standard
+    // input, and calls its export entry (_start, or simpson_odczyt).
+    // Resolves to {status, stdout, stderr, crash, returned, memory}: crash
+    // is the message of a trap or of any other failure of the module, and
+    // then status is null; returned is what entry returned.  Asynchronous,
+    // as Chromium compiles and instantiates a module of more than a few
+    // kilobytes on the main thread only so.
+    async function start(module, input, entry) {
         var memory = null;
         var stdin = new TextEncoder().encode(input);
         var taken = 0;
@@ -126,12 +128,13 @@ var simpsonProgram = (function () {
         }
         var status = null;
         var crash = null;
+        var returned;
         try {
             var instance = await WebAssembly.instantiate(module, {
                 wasi_snapshot_preview1: wasi,
             });
             memory = instance.exports.memory;
-            instance.exports._start();
+            returned = instance.exports[entry]();
             status = 0;
         } catch (e) {
             if (e instanceof Exit) {
@@ -140,7 +143,47 @@ var simpsonProgram = (function () {
                 crash = String(e && e.message ? e.message : e);
             }
         }
-        return { status: status, stdout: text(1), stderr: text(2), crash: crash };
+        return { status: status, stdout: text(1), stderr: text(2), crash: crash,
+                 returned: returned, memory: memory };
+    }
+
+    // Runs the program once with input on standard input, as a script
+    // pipes it.  Resolves to {status, stdout, stderr, crash}, as start.
+    async function run(module, input) {
+        var outcome = await start(module, input, '_start');
+        return { status: outcome.status, stdout: outcome.stdout,
+                 stderr: outcome.stderr, crash: outcome.crash };
+    }
+
+    // What the program reads of input, by its own reader: the module's
+    // export simpson_odczyt asks the three questions as the program does
+    // (main.cpp, "Reading for the page"), for input on which the program
+    // gave a result.  Resolves to {pp, kp, lkrokow, answers}: answers[k]
+    // is the text of answer k as the reader took it, without the white
+    // space before it.  Null if the module failed.
+    async function read(module, input) {
+        var outcome = await start(module, input, 'simpson_odczyt');
+        if (outcome.crash !== null || outcome.status !== 0) {
+            return null;
+        }
+        // struct Odczytane: pp, kp, lkrokow, wziete[3].
+        var view = new DataView(outcome.memory.buffer, outcome.returned, 24);
+        var bytes = new TextEncoder().encode(input);
+        var decoder = new TextDecoder();
+        var answers = [];
+        var from = 0;
+        for (var k = 0; k < 3; k++) {
+            var to = view.getInt32(12 + 4 * k, true);
+            answers.push(decoder.decode(bytes.subarray(from, to))
+                .replace(/^[ \t\n\v\f\r]+/, ''));
+            from = to;
+        }
+        return {
+            pp: view.getFloat32(0, true),
+            kp: view.getFloat32(4, true),
+            lkrokow: view.getInt32(8, true),
+            answers: answers,
+        };
     }
 
     // Compiles the module from its bytes in base64 (the build's
@@ -155,7 +198,7 @@ var simpsonProgram = (function () {
         return WebAssembly.compile(bytes);
     }
 
-    return { compile: compile, run: run };
+    return { compile: compile, run: run, read: read };
 })();
 
 if (typeof module !== 'undefined') {

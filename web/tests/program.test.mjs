@@ -55,3 +55,25 @@ test('the program runs afresh each time', { skip: !process.env.SIMPSON_WASM },
             assert.equal(outcome.stderr, '');
         }
     });
+
+// What the program reads of the page's three fields, from its own reader:
+// a field may hold more or less than one answer.
+const readRows = [
+    ['0\n1\n10\n', 0, 1, 10, ['0', '1', '10']],
+    ['2-3\n7\n12\n', 2, -3, 7, ['2', '-3', '7']],
+    [' 1 \n1.0000001\n1e2\n', 1, 1.0000001192092896, 1, ['1', '1.0000001', '1']],
+    ['-1e-45\n3.4e38\n10.5\n', -1.401298464324817e-45, 3.3999999521443642e+38, 10,
+     ['-1e-45', '3.4e38', '10']],
+    ['1.00000005960464477539062500000000001\n−\n2\n', 1.0000001192092896, 0, 0,
+     ['1.00000005960464477539062500000000001', '', '']],
+    ['\u00f3 0\n', 0, 0, 0, ['', '', '']],
+];
+for (const [input, pp, kp, lkrokow, answers] of readRows) {
+    test(`the program reads ${JSON.stringify(input)}`,
+        { skip: !process.env.SIMPSON_WASM }, async () => {
+            const compiled = await program.compile(
+                readFileSync(process.env.SIMPSON_WASM).toString('base64'));
+            assert.deepEqual(await program.read(compiled, input),
+                             { pp, kp, lkrokow, answers });
+        });
+}
