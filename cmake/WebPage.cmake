@@ -6,7 +6,7 @@
 # any static host.
 
 set(web ${PROJECT_BINARY_DIR}/web)
-set(web_files index.html simpson.css program.js maths.js page.js)
+set(web_files index.html simpson.css program.js maths.js integral.js page.js)
 set(web_outputs ${web}/simpson-wasm.js)
 foreach(file IN LISTS web_files)
     add_custom_command(OUTPUT ${web}/${file}
@@ -42,6 +42,7 @@ if(BUILD_TESTING)
     add_test(NAME PageRunnerAndArithmetic
         COMMAND ${SIMPSON_NODE} --test
             ${PROJECT_SOURCE_DIR}/web/tests/maths.test.mjs
+            ${PROJECT_SOURCE_DIR}/web/tests/integral.test.mjs
             ${PROJECT_SOURCE_DIR}/web/tests/program.test.mjs)
     set_tests_properties(PageRunnerAndArithmetic PROPERTIES
         ENVIRONMENT SIMPSON_WASM=${PROJECT_BINARY_DIR}/simpson-page.wasm)

@@ -21,7 +21,10 @@
     var answer = document.getElementById('odpowiedz');
     var line = document.getElementById('wiersz');
     var statusLine = document.getElementById('kod');
+    var readLine = document.getElementById('odczytano');
     var exactLine = document.getElementById('dokladnie');
+    var typedLine = document.getElementById('wpisano');
+    var noteLine = document.getElementById('uwaga');
     var ruleFigure = document.getElementById('regula');
     var ruleSvg = document.getElementById('rysunek');
     var errorFigure = document.getElementById('zbieznosc');
@@ -64,11 +67,10 @@
         return outcome.stderr.replace(/\n$/, '');
     }
 
-    // The number in a result line; inf and nan as the program writes them.
-    function resultValue(text) {
-        var number = text.slice(resultPrefix.length);
-        var special = { inf: Infinity, '-inf': -Infinity, nan: NaN };
-        return number in special ? special[number] : Number(number);
+    // The number in a result line, as the program wrote it: a decimal, or
+    // inf, -inf or nan.
+    function resultNumber(text) {
+        return text.slice(resultPrefix.length);
     }
 
     function setAddress(values, how) {
@@ -103,7 +105,9 @@
     function hideFigures() {
         ruleFigure.hidden = true;
         errorFigure.hidden = true;
-        exactLine.textContent = '';
+        [readLine, exactLine, typedLine, noteLine].forEach(function (p) {
+            p.textContent = '';
+        });
     }
 
     // Runs the program on values ({a, b, n}, the fields' texts) and shows
@@ -133,37 +137,147 @@
         }
         var text = answerLine(outcome);
         var ok = outcome.status === 0;
+        hideFigures();
         show(values, ok ? 'wynik' : 'odmowa', text, 'Kod wyjścia: ' + outcome.status);
         if (!ok) {
-            hideFigures();
             return;
         }
-        drawAround(values, resultValue(text), run, module);
+        var read = await simpsonProgram.read(
+            module, input(values.a, values.b, values.n));
+        if (run !== current || read === null) {
+            return;
+        }
+        drawAround(values, read, resultNumber(text), run, module);
     }
 
-    // The picture, the exact value and the error figure after a result.
-    function drawAround(values, result, run, module) {
-        var pp = simpsonMaths.parseEnd(values.a);
-        var kp = simpsonMaths.parseEnd(values.b);
-        var n = simpsonMaths.parseSteps(values.n);
-        if (pp === null || kp === null || n === null) {
-            // The program read the answers otherwise than one number a
-            // field ("1-2" is two answers): nothing here to draw.
-            hideFigures();
-            return;
+    // The picture, the exact value and the error figure after a result,
+    // for the answers as the program read them (read, from
+    // simpsonProgram.read), and result, the number it printed.
+    function drawAround(values, read, result, run, module) {
+        var typed = [values.a, values.b, values.n];
+        if (read.answers.some(function (answer, k) {
+            return answer !== typed[k];
+        })) {
+            readLine.textContent = 'Program odczytał: a = ' + read.answers[0] +
+                ', b = ' + read.answers[1] + ', n = ' + read.answers[2] + '.';
         }
-        drawRule(pp, kp, n);
-        var exact = simpsonMaths.exactIntegral(pp, kp);
-        if (!isFinite(exact)) {
-            exactLine.textContent = '';
-            errorFigure.hidden = true;
-            return;
+        drawRule(read.pp, read.kp, read.lkrokow);
+        var a = simpsonIntegral.fromNumber(read.pp);
+        var b = simpsonIntegral.fromNumber(read.kp);
+        var exact = simpsonIntegral.decide(function (p) {
+            return simpsonIntegral.integral(a, b, p);
+        }, 12, 6);
+        var finite = /^-?[0-9]/.test(result);
+        var said = 'Wartość dokładna: ' + sure(exact);
+        if (finite) {
+            said += '; błąd wyniku: ' + sure(errorOf(result, a, b)) + '.';
+        } else {
+            said += '.';
+            noteLine.textContent = nonFinite(read);
         }
-        var error = result - exact;
-        exactLine.textContent = 'Wartość dokładna: ' + exact.toPrecision(12) +
-            '; błąd wyniku: ' + (error === 0 ? '0' : error.toExponential(2)) +
-            '.';
-        sweep(values, exact, n, run, module);
+        if (read.lkrokow <= 0) {
+            noteLine.textContent = 'Przy liczbie kroków 0 lub mniejszej ' +
+                'program nic nie całkuje i wypisuje 0.';
+        }
+        exactLine.textContent = said;
+        typedLine.textContent = typedEnds(read, a, b, finite ? result : null);
+        if (exact !== null) {
+            sweep(read, a, b, exact, run, module);
+        }
+    }
+
+    // A number that simpsonIntegral.decide gave, or what is sure of one
+    // that no precision it tries decides: the bound of its last try.
+    function sure(decided) {
+        return decided === null ? 'co do modułu mniej niż 1e-1800'
+                                : decided.text;
+    }
+
+    // The digits of a number in the program's form, without the zeros at
+    // the end of its fraction, as %g writes them.
+    function withoutZeros(text) {
+        return text.replace(/(\.[0-9]*?)0+(e|$)/, '$1$2')
+            .replace(/\.(e|$)/, '$1');
+    }
+
+    // result - the integral from a to b, result a decimal, with three
+    // digits, each right.
+    function errorOf(result, a, b) {
+        var r = simpsonIntegral.fromDecimal(result);
+        return simpsonIntegral.decide(function (p) {
+            var i = simpsonIntegral.integral(a, b, p);
+            var v = simpsonIntegral.fixed(r, p);
+            // fixed() truncates: exact where nothing was cut.
+            var cut = simpsonIntegral.same(r, { num: v, den: 1n << BigInt(p) })
+                ? 0n : 1n;
+            return { value: v - i.value, bound: i.bound + cut };
+        }, 3, 1);
+    }
+
+    // Why a result is inf or nan, in words a student follows.
+    function nonFinite(read) {
+        var krok = Math.fround((read.kp - read.pp) / read.lkrokow);
+        if (!isFinite(krok)) {
+            return 'Krok (b − a) / n wychodzi poza zakres liczb float ' +
+                '(największa to 3.40282e+38): jest nieskończony, więc ' +
+                'węzły za pierwszym też, a f w nich nie jest liczbą. ' +
+                'Dlatego program wypisuje nan („nie liczba”).';
+        }
+        return 'Pole kroku albo suma pól wychodzi poza zakres liczb float ' +
+            '(największa to 3.40282e+38). Program wypisuje wtedy inf ' +
+            '(nieskończoność), a nan („nie liczba”), gdy dodaje ' +
+            'nieskończoności o przeciwnych znakach.';
+    }
+
+    // A float as a person reads it: nine significant digits, which tell
+    // every float apart, and its whole value where that is short.
+    function floatText(x) {
+        var nine = withoutZeros(sure(simpsonIntegral.decide(function (p) {
+            return { value: simpsonIntegral.fixed(
+                simpsonIntegral.fromNumber(x), p), bound: 1n };
+        }, 9, 9)));
+        var whole = simpsonIntegral.exactDecimal(x);
+        return whole.replace(/^-?0?\.?0*/, '').length <= 40 &&
+               whole !== nine ? nine + ' (dokładnie ' + whole + ')' : nine;
+    }
+
+    // Where an end as typed is no float, the program computes on the
+    // float nearest it: the integral over the ends as typed beside that
+    // over the floats, and what the rounding of the ends makes of the
+    // error.  Empty where both ends are floats.
+    function typedEnds(read, a, b, result) {
+        var ta = simpsonIntegral.fromDecimal(read.answers[0]);
+        var tb = simpsonIntegral.fromDecimal(read.answers[1]);
+        var moved = [];
+        if (!simpsonIntegral.same(ta, a)) {
+            moved.push(floatText(read.pp) + ' zamiast wpisanego ' +
+                       read.answers[0]);
+        }
+        if (!simpsonIntegral.same(tb, b)) {
+            moved.push(floatText(read.kp) + ' zamiast wpisanego ' +
+                       read.answers[1]);
+        }
+        if (moved.length === 0) {
+            return '';
+        }
+        var typed = simpsonIntegral.decide(function (p) {
+            return simpsonIntegral.integral(ta, tb, p);
+        }, 12, 6);
+        var rounding = simpsonIntegral.decide(function (p) {
+            var i = simpsonIntegral.integral(a, b, p);
+            var t = simpsonIntegral.integral(ta, tb, p);
+            return { value: i.value - t.value, bound: i.bound + t.bound };
+        }, 3, 1);
+        var text = 'Program liczy na liczbach float, więc bierze ' +
+            moved.join(' i ') + '. Całka po przedziale wpisanym wynosi ' +
+            sure(typed) + '; zaokrąglenie końców do float zmienia ją o ' +
+            sure(rounding);
+        if (result !== null) {
+            text += ', więc ta część błędu zostaje przy każdej liczbie ' +
+                'kroków. Względem całki po przedziale wpisanym błąd wyniku ' +
+                'wynosi ' + sure(errorOf(result, ta, tb));
+        }
+        return text + '.';
     }
 
     /*** Drawing ***/
@@ -345,23 +459,24 @@
 
     /*** The error against the number of steps ***/
 
-    // Runs the program for every step count from 1 to 499 on the same
-    // interval, a few at a time so that the page stays responsive, and
-    // draws their errors; stops when another computation starts.
-    async function sweep(values, exact, n, run, module) {
+    // Runs the program for every step count from 1 to 499 on the answers
+    // that it read for the ends, a few at a time so that the page stays
+    // responsive, and draws their errors against the integral from a to b
+    // (exact, as simpsonIntegral.decide gave it); stops when another
+    // computation starts.
+    async function sweep(read, a, b, exact, run, module) {
         errorFigure.hidden = false;
         errorFigure.setAttribute('aria-busy', 'true');
         errorFigure.dataset.stan = 'liczy';
-        var points = [];
+        var results = [];
         for (var k = 1; k <= mostSteps; k++) {
             var outcome = await simpsonProgram.run(
-                module, input(values.a, values.b, k));
+                module, input(read.answers[0], read.answers[1], k));
             if (run !== current) {
                 return;
             }
             if (outcome.status === 0) {
-                points.push({ n: k, error: Math.abs(
-                    resultValue(answerLine(outcome)) - exact) });
+                results.push({ n: k, text: resultNumber(answerLine(outcome)) });
             }
             if (k % 50 === 0) {
                 await new Promise(function (resolve) {
@@ -372,55 +487,125 @@
                 }
             }
         }
-        drawErrors(points, exact, n);
+        drawErrors(errorsOf(results, a, b, exact), exact, read);
         errorFigure.setAttribute('aria-busy', 'false');
         errorFigure.dataset.stan = 'gotowe';
         errorFigure.dataset.zapytanie = line.dataset.zapytanie;
     }
 
-    function drawErrors(points, exact, n) {
-        var shown = points.filter(function (p) {
-            return p.error > 0 && isFinite(p.error);
+    // Each result's error against the integral, as a double: {n, error}
+    // for a finite result, {n, error: null} for inf or nan.  The integral
+    // is taken to 2^-90 of itself, far below the least error that a
+    // result of six digits can have but where it is exact.
+    function errorsOf(results, a, b, exact) {
+        var p = exact.value === 0 ? 96
+            : 96 + Math.max(0, -Math.floor(Math.log2(Math.abs(exact.value))));
+        var i = simpsonIntegral.integral(a, b, p).value;
+        return results.map(function (r) {
+            if (!/^-?[0-9]/.test(r.text)) {
+                return { n: r.n, error: null };
+            }
+            var value = simpsonIntegral.fixed(
+                simpsonIntegral.fromDecimal(r.text), p);
+            return { n: r.n, error: Math.abs(
+                simpsonIntegral.toNumber(value - i, p)) };
         });
-        var zero = points.length - shown.length;
-        var floor = simpsonMaths.halfSixthDigit(exact);
+    }
+
+    // "1 liczby", "2 liczb": the genitive after dla.
+    function numbersOf(count) {
+        return count + (count === 1 ? ' liczby' : ' liczb') + ' kroków';
+    }
+
+    function drawErrors(points, exact, read) {
+        var n = read.lkrokow;
+        var shown = points.filter(function (p) {
+            return p.error > 0;
+        });
+        var zero = points.filter(function (p) {
+            return p.error === 0;
+        }).length;
+        var notFinite = points.filter(function (p) {
+            return p.error === null;
+        }).length;
+        // Half a unit of the sixth significant digit: the most that
+        // printing six digits alone can make of an error.
+        var floor = exact.value === 0 ? 0 : 0.5 * Math.pow(10,
+            Math.floor(Math.log10(Math.abs(exact.value))) - 5);
         var title = 'Błąd wyniku dla 1 do ' + mostSteps + ' kroków';
+        var left = [];
+        if (zero > 0) {
+            left.push('dla ' + numbersOf(zero) + ' błąd wynosi 0');
+        }
+        if (notFinite > 0) {
+            left.push('dla ' + numbersOf(notFinite) + ' wynik nie jest ' +
+                      'liczbą skończoną (inf albo nan)');
+        }
+        var leftOut = left.length > 0
+            ? '; ' + left.join(', a ') + ', więc nie ma ich na wykresie' : '';
         if (shown.length === 0) {
-            frame(errorSvg, title, 'Błąd równy zeru dla każdej liczby kroków.',
-                  'blad');
+            frame(errorSvg, title, 'Żadnego błędu do pokazania' + leftOut +
+                  '.', 'blad');
             element(errorSvg, 'text', { x: 360, y: 170, 'text-anchor': 'middle' },
-                    'Wynik jest dokładny dla każdej liczby kroków.');
+                    zero === points.length
+                        ? 'Wynik jest dokładny dla każdej liczby kroków.'
+                        : 'Żaden wynik nie jest liczbą skończoną.');
             return;
         }
-        var errors = shown.map(function (p) {
-            return p.error;
+        var logs = shown.map(function (p) {
+            return Math.log10(p.error);
         });
-        var top = Math.log10(Math.max.apply(null, errors)) + 0.3;
-        var bottom = Math.log10(Math.min(Math.min.apply(null, errors),
-                                         floor > 0 ? floor : Infinity)) - 0.3;
+        if (floor > 0) {
+            logs.push(Math.log10(floor));
+        }
+        // Whole decades, so that at least two ticks are labelled.
+        var bottom = Math.floor(Math.min.apply(null, logs) - 0.3);
+        var top = Math.ceil(Math.max.apply(null, logs) + 0.3);
         var sx = scale(0, Math.log10(mostSteps), plot.left, plot.right);
         var sy = scale(bottom, top, plot.bottom, plot.top);
-        frame(errorSvg, title, 'Błąd bezwzględny wyniku programu względem ' +
-              'wartości dokładnej ' + exact.toPrecision(12) + ', na osiach ' +
-              'logarytmicznych' + (zero > 0 ? '; dla ' + zero +
-              ' liczb kroków błąd wynosi 0 i nie ma go na wykresie' : '') +
-              '; linia o nachyleniu −4 dla porównania.', 'blad');
 
-        // The h^4 law through the first point, up to where it leaves the
-        // plot.
-        var first = shown[0];
-        var from = { x: Math.log10(first.n), y: Math.log10(first.error) };
-        var toX = Math.min(Math.log10(mostSteps), from.x + (from.y - bottom) / 4);
-        element(errorSvg, 'line', {
-            class: 'nachylenie', x1: sx(from.x), y1: sy(from.y), x2: sx(toX),
-            y2: sy(from.y - 4 * (toX - from.x)), stroke: '#c60',
-            'stroke-dasharray': '6 4',
+        // The h^4 law through the rule's own error: the point of fewest
+        // steps n whose error falls as h^4 does, 8 to 32 times smaller
+        // with 2n steps (16 is the law), and again from 2n to 4n where
+        // that error still stands above the floor; the smaller error at
+        // least twice the floor, so the larger at least 16 times, and the
+        // printing of six digits makes little of either.  The rounding of
+        // floats, which grows with the steps, does not fall so, and a sine
+        // sampled too coarsely seldom does twice.
+        var byN = {};
+        points.forEach(function (p) {
+            byN[p.n] = p.error;
         });
+        var falls = function (m) {
+            var here = byN[m];
+            var twice = byN[2 * m];
+            return here > 0 && twice >= 2 * floor && here >= 8 * twice &&
+                   here <= 32 * twice;
+        };
+        var anchor = null;
+        shown.some(function (p) {
+            if (falls(p.n) &&
+                (!(byN[4 * p.n] >= 2 * floor) || falls(2 * p.n))) {
+                anchor = p;
+            }
+            return anchor !== null;
+        });
+        frame(errorSvg, title, 'Błąd bezwzględny wyniku programu względem ' +
+              'wartości dokładnej ' + exact.text + ', na osiach ' +
+              'logarytmicznych' + leftOut + (anchor !== null
+                ? '; linia o nachyleniu −4 przez błąd przy ' + anchor.n +
+                  (anchor.n === 1 ? ' kroku' : ' krokach') + ' dla porównania.'
+                : '; żadna para punktów n i 2n nad linią kropkowaną nie ' +
+                  'pokazuje spadku błędu reguły jak h^4, więc nie ma linii ' +
+                  'o nachyleniu −4.'),
+              'blad');
+        if (anchor !== null) {
+            slope(anchor, bottom, top, sx, sy);
+        }
         if (floor > 0) {
             element(errorSvg, 'line', {
                 class: 'granica', x1: plot.left, y1: sy(Math.log10(floor)),
-                x2: plot.right, y2: sy(Math.log10(floor)), stroke: '#777',
-                'stroke-dasharray': '2 3',
+                x2: plot.right, y2: sy(Math.log10(floor)),
             });
         }
         var dots = element(errorSvg, 'g', { class: 'bledy' });
@@ -429,18 +614,39 @@
             element(dots, 'circle', {
                 class: here ? 'blad biezacy' : 'blad',
                 cx: sx(Math.log10(p.n)), cy: sy(Math.log10(p.error)),
-                r: here ? 5 : 2, fill: here ? '#c60' : '#246',
+                r: here ? 5 : 2, 'data-n': p.n,
             });
         });
-        var xTicks = [1, 2, 5, 10, 20, 50, 100, 200, 499].map(function (v) {
+        var xTicks = [1, 2, 5, 10, 20, 50, 100, 200, mostSteps].map(function (v) {
             return { value: Math.log10(v), label: String(v) };
         });
+        // At most eight labelled decades.
+        var every = Math.ceil((top - bottom) / 8);
         var yTicks = [];
-        for (var e = Math.ceil(bottom); e <= Math.floor(top); e++) {
-            yTicks.push({ value: e, label: '1e' + e });
+        for (var e = bottom; e <= top; e++) {
+            if (e % every === 0 || every === 1) {
+                yTicks.push({ value: e,
+                              label: simpsonIntegral.written(false, '1', e) });
+            }
         }
         xAxis(errorSvg, xTicks, sx, 'liczba kroków');
         yAxis(errorSvg, yTicks, sy, '|błąd|');
+    }
+
+    // The line of slope -4 through the anchor, log10 error against log10
+    // n, over the whole axis of steps, cut where it leaves the frame.
+    function slope(anchor, bottom, top, sx, sy) {
+        var ax = Math.log10(anchor.n);
+        var ay = Math.log10(anchor.error);
+        var at = function (x) {
+            return ay - 4 * (x - ax);
+        };
+        var from = Math.max(0, ax - (top - ay) / 4);
+        var to = Math.min(Math.log10(mostSteps), ax + (ay - bottom) / 4);
+        element(errorSvg, 'line', {
+            class: 'nachylenie', x1: sx(from), y1: sy(at(from)), x2: sx(to),
+            y2: sy(at(to)),
+        });
     }
 
     /*** The address and the form ***/

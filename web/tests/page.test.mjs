@@ -223,22 +223,67 @@ describe('the page served over HTTP', () => {
             });
     }
 
-    test('the result beside the exact integral', async () => {
-        await answerFor(page, '0', '1', '10');
-        assert.equal(await page.locator('#dokladnie').textContent(),
-                     'Wartość dokładna: 1.70652182694; błąd wyniku: -1.83e-6.');
-    });
-
-    test('the error figure runs the program for 1 to 499 steps', async () => {
-        await answerFor(page, '0', '10', '20');
-        const figure = page.locator(
-            '#zbieznosc[data-stan="gotowe"][data-zapytanie="?a=0&b=10&n=20"]');
-        await figure.waitFor({ timeout: 60000 });
-        const dots = await figure.locator('.blad').count();
-        assert.ok(dots > 400 && dots <= 499, `${dots} errors drawn`);
-        assert.equal(await figure.locator('.biezacy').count(), 1);
-        assert.equal(await figure.locator('.nachylenie').count(), 1);
-    });
+    // What the page says beside the program's line: what the program
+    // read where a field held more or less than one answer, the exact
+    // integral over the ends it read (mpmath's digits), the integral over
+    // the ends as typed where they are no floats, and why a result is not
+    // a number.  The picture is for what was read.
+    const besides = [
+        ['0', '1', '10', {
+            exact: 'Wartość dokładna: 1.70652182694; błąd wyniku: -1.83e-06.' }],
+        ['2-3', '7', '12', {
+            read: 'Program odczytał: a = 2, b = -3, n = 7.',
+            exact: 'Wartość dokładna: -3.69444307897; błąd wyniku: 0.000123.',
+            parabolas: 7 }],
+        ['0', '1', '1e2', {
+            read: 'Program odczytał: a = 0, b = 1, n = 1.',
+            exact: 'Wartość dokładna: 1.70652182694; błąd wyniku: 0.000518.',
+            parabolas: 1 }],
+        ['1', '1.0000001', '10', {
+            exact: 'Wartość dokładna: 2.03770448486e-07; błąd wyniku: -4.48e-13.',
+            typed: 'Program liczy na liczbach float, więc bierze 1.00000012 ' +
+                '(dokładnie 1.00000011920928955078125) zamiast wpisanego ' +
+                '1.0000001. Całka po przedziale wpisanym wynosi ' +
+                '1.70935041621e-07; zaokrąglenie końców do float zmienia ją ' +
+                'o 3.28e-08, więc ta część błędu zostaje przy każdej liczbie ' +
+                'kroków. Względem całki po przedziale wpisanym błąd wyniku ' +
+                'wynosi 3.28e-08.' }],
+        ['5', '5.001', '10', {
+            exact: 'Wartość dokładna: -0.000458749041855; błąd wyniku: 4.19e-11.',
+            typed: /przedziale wpisanym wynosi -0.000458782283748;/ }],
+        ['-3e38', '3e38', '1', {
+            exact: 'Wartość dokładna: 3.00000000550e+38.',
+            typed: /bierze -3.00000001e\+38 \(dokładnie -300000000549775575777803994281145270272\) zamiast wpisanego -3e38 .* wpisanym wynosi 3.00000000000e\+38;/,
+            note: /^Krok \(b − a\) \/ n wychodzi poza zakres liczb float/ }],
+        ['-3.4028234e38', '3.4028234e38', '10', {
+            exact: 'Wartość dokładna: 3.40282346639e+38.',
+            typed: /wpisanym wynosi 3.40282340000e\+38; zaokrąglenie końców do float zmienia ją o 6.64e\+30\.$/,
+            note: /^Pole kroku albo suma pól wychodzi poza zakres liczb float/ }],
+        ['0', '1', '0', {
+            exact: 'Wartość dokładna: 1.70652182694; błąd wyniku: -1.71.',
+            note: 'Przy liczbie kroków 0 lub mniejszej program nic nie ' +
+                'całkuje i wypisuje 0.' }],
+        ['2', '2', '5', { exact: 'Wartość dokładna: 0; błąd wyniku: 0.' }],
+    ];
+    for (const [a, b, n, expected] of besides) {
+        test(`${a} ${b} ${n}: what the page says beside the line`, async () => {
+            await answerFor(page, a, b, n);
+            const lines = { read: '#odczytano', exact: '#dokladnie',
+                            typed: '#wpisano', note: '#uwaga' };
+            for (const [key, selector] of Object.entries(lines)) {
+                const text = await page.locator(selector).textContent();
+                if (expected[key] instanceof RegExp) {
+                    assert.match(text, expected[key]);
+                } else {
+                    assert.equal(text, expected[key] ?? '', key);
+                }
+            }
+            if (expected.parabolas !== undefined) {
+                assert.equal(await page.locator('.parabola').count(),
+                             expected.parabolas);
+            }
+        });
+    }
 
     test('Back returns to the earlier computation', async () => {
         await answerFor(page, '0', '1', '10');
@@ -256,6 +301,117 @@ describe('the page served over HTTP', () => {
         assert.deepEqual(foreign, []);
         assert.deepEqual(record.errors, []);
     });
+});
+
+// The error figure read as a person reads it: each dot's height on the
+// labelled axis against the error of the program's own result for its
+// number of steps, taken against mpmath's integral; the dotted floor at
+// half a unit of the sixth digit, inside the frame; the dashed line of
+// slope -4 through a dot whose error stands 16 times above the floor.
+describe('the error figure', () => {
+    let page;
+    before(async () => {
+        ({ page } = await open(base));
+        await shownLine(page);
+    });
+    after(async () => page.close());
+
+    // What the figure draws, in the SVG's own units.
+    function drawn() {
+        const svg = document.getElementById('wykres-bledu');
+        const number = (e, name) => Number(e.getAttribute(name));
+        const ticks = (axis, coordinate) => [...svg.querySelectorAll(
+            `.${axis} line`)].map((line, i) => ({
+            at: number(line, coordinate),
+            label: svg.querySelectorAll(`.${axis} text`)[i].textContent,
+        }));
+        const frame = svg.querySelector('rect');
+        const line = (name) => {
+            const e = svg.querySelector(name);
+            return e && ['x1', 'y1', 'x2', 'y2'].map((k) => number(e, k));
+        };
+        return {
+            x: ticks('os-x', 'x1'), y: ticks('os-y', 'y1'),
+            top: number(frame, 'y'), bottom: number(frame, 'y') + number(frame, 'height'),
+            dots: [...svg.querySelectorAll('.blad')].map((c) => ({
+                n: number(c, 'data-n'), x: number(c, 'cx'), y: number(c, 'cy') })),
+            floor: line('.granica'), slope: line('.nachylenie'),
+            description: document.getElementById('blad-opis').textContent,
+        };
+    }
+
+    // The straight line through labelled ticks: value -> position.
+    function axis(ticks, value) {
+        const points = ticks.map((t) => ({ v: value(t.label), at: t.at }));
+        const [p, q] = [points[0], points[points.length - 1]];
+        const perUnit = (q.at - p.at) / (q.v - p.v);
+        for (const t of points) {
+            assert.ok(Math.abs(p.at + (t.v - p.v) * perUnit - t.at) < 1e-6,
+                      'ticks evenly spaced');
+        }
+        return { at: (v) => p.at + (v - p.v) * perUnit, perUnit };
+    }
+
+    // Intervals, with mpmath's integral from the floats of their ends.
+    const figures = [
+        ['0', '10', '20', 7.7252984545292104659, { slope: true }],
+        ['0', '0.001', '10', 0.0015004997379187269065, { slope: false }],
+        ['-1', '1', '100', 2.4936482656248540, { slope: true }],
+        ['-3.4028234e38', '3.4028234e38', '10', 3.4028234663852885981e+38,
+         { notFinite: true }],
+    ];
+    for (const [a, b, n, exact, expected] of figures) {
+        test(`${a} ${b} ${n}: every dot where its error puts it`, async () => {
+            await answerFor(page, a, b, n);
+            const query = '?' + new URLSearchParams({ a, b, n }).toString();
+            await page.locator(`#zbieznosc[data-stan="gotowe"][data-zapytanie="${query}"]`)
+                .waitFor({ timeout: 60000 });
+            const figure = await page.evaluate(drawn);
+            const results = await page.evaluate(async ([a, b]) => {
+                const module = await simpsonProgram.compile(simpsonWasm);
+                const lines = [];
+                for (let k = 1; k <= 499; k++) {
+                    const out = await simpsonProgram.run(module, `${a}\n${b}\n${k}\n`);
+                    lines.push(out.stdout.split('Simpson tako rzecze: ')[1]);
+                }
+                return lines;
+            }, [a, b]);
+            assert.ok(figure.x.length >= 2 && figure.y.length >= 2,
+                      'two labelled ticks on each axis at least');
+            const sx = axis(figure.x, (label) => Math.log10(Number(label)));
+            const sy = axis(figure.y, (label) => Math.log10(Number(label)));
+            const errors = results.map((r) => Math.abs(Number(r) - exact));
+            const finite = errors.filter((e) => isFinite(e) && e > 0).length;
+            assert.equal(figure.dots.length, finite);
+            for (const dot of figure.dots) {
+                assert.ok(Math.abs(dot.x - sx.at(Math.log10(dot.n))) < 0.5, `n ${dot.n}`);
+                assert.ok(Math.abs(dot.y - sy.at(Math.log10(errors[dot.n - 1]))) < 0.5,
+                          `the error at ${dot.n} steps, ${errors[dot.n - 1]}`);
+            }
+            const floor = 0.5 * Math.pow(10, Math.floor(Math.log10(exact)) - 5);
+            assert.ok(Math.abs(figure.floor[1] - sy.at(Math.log10(floor))) < 0.5,
+                      'the floor at half a unit of the sixth digit');
+            assert.ok(figure.floor[1] >= figure.top && figure.floor[1] <= figure.bottom,
+                      'the floor inside the frame');
+            if (expected.notFinite) {
+                const left = results.filter((r) => !/^-?[0-9]/.test(r)).length;
+                assert.match(figure.description, new RegExp(
+                    `dla ${left} liczb kroków wynik nie jest liczbą skończoną`));
+                assert.doesNotMatch(figure.description, /błąd wynosi 0/);
+            }
+            if (expected.slope === false) {
+                assert.equal(figure.slope, null);
+            } else if (expected.slope) {
+                const [x1, y1, x2, y2] = figure.slope;
+                const rise = ((y2 - y1) / sy.perUnit) / ((x2 - x1) / sx.perUnit);
+                assert.ok(Math.abs(rise + 4) < 1e-9, `slope ${rise}`);
+                const on = figure.dots.filter((d) => Math.abs(
+                    y1 + (d.x - x1) * (y2 - y1) / (x2 - x1) - d.y) < 0.01);
+                assert.ok(on.some((d) => errors[d.n - 1] >= 16 * floor),
+                          'through the error of the rule, above the floor');
+            }
+        });
+    }
 });
 
 describe('a link', () => {

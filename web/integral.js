@@ -1,0 +1,372 @@
+// The exact integral of f(x) = e^(-x^2) + 0.5 + sin x, which the page sets
+// beside the program's result, with only the digits it can vouch for.
+//
+// The integral from a to b is
+//     G(b) - G(a) + (b - a)/2 + cos a - cos b,   G(x) = integral of e^(-t^2)
+//                                                       from 0 to x,
+// and in double its pieces cancel: G(b) - G(a) for a short interval, all
+// of them around a zero of f or where the integral is near 0.  So it is
+// computed here in binary fixed point on BigInts, a real number x held as
+// the integer nearest x * 2^p, with a bound on the error, and p is doubled
+// until the bound decides every digit shown (Ziv's way): a short interval
+// or a near-zero integral only costs more bits.  The ends are exact
+// rationals, so that the integral over a decimal as typed is as exact as
+// over the float the program made of it.
+//
+// The bound: each of the five pieces below is computed with guard bits of
+// its own, so that it is off by at most three units of 2^-(p + 40) (its
+// own error, and for the cosines that of the end in fixed point); the
+// sum is then off by less than 16 such units, and the last shift to 2^-p
+// adds less than one unit of 2^-p.  integral() states two units of 2^-p.
+'use strict';
+
+var simpsonIntegral = (function () {
+    var guard = 40;
+
+    function big(n) {
+        return BigInt(n);
+    }
+    function abs(n) {
+        return n < 0n ? -n : n;
+    }
+    function bitLength(n) {
+        return n === 0n ? 0 : abs(n).toString(2).length;
+    }
+    function power(base, exponent) {
+        return big(base) ** big(exponent);
+    }
+
+    /*** Exact ends ***/
+
+    // A rational number num / den, den > 0.
+    function rational(num, den) {
+        return { num: num, den: den };
+    }
+
+    // A finite double (every float is one) as the rational it is exactly.
+    function fromNumber(x) {
+        if (x === 0) {
+            return rational(0n, 1n);
+        }
+        var view = new DataView(new ArrayBuffer(8));
+        view.setFloat64(0, x);
+        var bits = view.getBigUint64(0);
+        var exponent = Number((bits >> 52n) & 0x7ffn);
+        var mantissa = bits & 0xfffffffffffffn;
+        if (exponent === 0) {
+            exponent = 1; // subnormal
+        } else {
+            mantissa |= 1n << 52n;
+        }
+        exponent -= 1075;
+        var num = x < 0 ? -mantissa : mantissa;
+        return exponent >= 0 ? rational(num << big(exponent), 1n)
+                             : rational(num, 1n << big(-exponent));
+    }
+
+    // A decimal as written, with a point and an exponent or without
+    // ("-2.5e1", ".5", "3."), as the exact rational it stands for; null for
+    // any other text.  Exponents beyond 100000 are taken as that: a float
+    // end lies far inside.
+    function fromDecimal(text) {
+        var match = /^([+-]?)(\d*)\.?(\d*)(?:[eE]([+-]?\d+))?$/.exec(text);
+        if (match === null || match[2] + match[3] === '') {
+            return null;
+        }
+        var exponent = Math.max(-100000, Math.min(100000,
+            Number(match[4] || '0'))) - match[3].length;
+        var num = big(match[2] + match[3]) * (match[1] === '-' ? -1n : 1n);
+        return exponent >= 0 ? rational(num * power(10, exponent), 1n)
+                             : rational(num, power(10, -exponent));
+    }
+
+    function same(a, b) {
+        return a.num * b.den === b.num * a.den;
+    }
+    function difference(a, b) {
+        return rational(a.num * b.den - b.num * a.den, a.den * b.den);
+    }
+
+    // The rational times 2^q, truncated: off by less than one unit.
+    function fixed(r, q) {
+        return (r.num << big(q)) / r.den;
+    }
+
+    // The rational as a double, for sizing the work only.
+    function approximate(r) {
+        var shift = bitLength(r.num) - bitLength(r.den) - 60;
+        var num = shift > 0 ? r.num : r.num << big(-shift);
+        var den = shift > 0 ? r.den << big(shift) : r.den;
+        return Number(num / den) * Math.pow(2, shift);
+    }
+
+    /*** Constants ***/
+
+    // atan(1/k) * 2^q by its series, each term truncated: off by less
+    // than one unit a term.
+    function arctanInverse(k, q) {
+        var kk = big(k) * big(k);
+        var term = (1n << big(q)) / big(k);
+        var sum = term;
+        for (var n = 1n; term !== 0n; n++) {
+            term /= kk;
+            sum += (n % 2n === 1n ? -term : term) / (2n * n + 1n);
+        }
+        return sum;
+    }
+
+    // pi * 2^q by Machin's formula, 16 atan(1/5) - 4 atan(1/239), with 32
+    // guard bits for the 16 times q terms: off by less than a unit.
+    var piCache = { q: -1, value: 0n };
+    function pi(q) {
+        if (piCache.q < q) {
+            var w = q + 32;
+            piCache = { q: q + 256, value: (16n * arctanInverse(5, w + 256) -
+                4n * arctanInverse(239, w + 256)) >> 32n };
+        }
+        return piCache.value >> big(piCache.q - q);
+    }
+
+    // floor(sqrt(n)), by Newton's method from above.
+    function squareRoot(n) {
+        if (n < 2n) {
+            return n;
+        }
+        var x = 1n << big(Math.ceil(bitLength(n) / 2));
+        for (;;) {
+            var y = (x + n / x) >> 1n;
+            if (y >= x) {
+                return x;
+            }
+            x = y;
+        }
+    }
+
+    /*** The pieces ***/
+
+    // e^-z * 2^w for z = zw / 2^w >= 0: e^(-z / 2^s) by its alternating
+    // series, for s such that z / 2^s <= 1/2, then squared s times.  Each
+    // squaring at most doubles the error, so s + 8 guard bits keep it
+    // below a unit.
+    function expMinus(zw, w) {
+        var s = Math.max(0, bitLength(zw) - w + 1);
+        var v = w + s + 8;
+        var x = (zw << big(v - w)) >> big(s);
+        var one = 1n << big(v);
+        var term = one;
+        var sum = one;
+        for (var k = 1n; term !== 0n; k++) {
+            term = ((term * x) >> big(v)) / k;
+            sum += k % 2n === 1n ? -term : term;
+        }
+        for (var i = 0; i < s; i++) {
+            sum = (sum * sum) >> big(v);
+        }
+        return sum >> big(v - w);
+    }
+
+    // G(x) * 2^q, G(x) the integral of e^(-t^2) from 0 to x, within a unit.
+    // Where x^2 >= (q + 2) ln 2 and |x| >= 1, G(x) is sqrt(pi)/2 to within
+    // e^(-x^2) / (2|x|) < 2^-(q+3).  Elsewhere
+    //     G(x) = e^(-x^2) (x + 2x^3/3 + 4x^5/15 + ...),
+    // whose terms are all positive: the sum is below e^(x^2), and a unit
+    // lost at any term grows by at most that much, so it is carried with
+    // x^2 log2 e + 64 bits more than asked for.
+    function gauss(xr, q) {
+        if (xr.num === 0n) {
+            return 0n;
+        }
+        var sign = xr.num < 0n ? -1n : 1n;
+        var ax = rational(abs(xr.num), xr.den);
+        var x = approximate(ax);
+        if (x >= 1 && x * x >= (q + 2) * Math.LN2) {
+            return sign * squareRoot(pi(2 * q)) / 2n;
+        }
+        var w = q + Math.ceil(x * x * Math.LOG2E) + 64;
+        var xw = fixed(ax, w);
+        var x2 = (xw * xw) >> big(w);
+        var term = xw;
+        var sum = xw;
+        for (var n = 1n; term !== 0n; n++) {
+            term = ((term * 2n * x2) >> big(w)) / (2n * n + 1n);
+            sum += term;
+        }
+        return sign * ((sum * expMinus(x2, w)) >> big(2 * w - q));
+    }
+
+    // cos(xq / 2^q) * 2^q, within a unit: x less a whole number of turns,
+    // with pi carried as many bits further as x has above the point, then
+    // the Taylor series of the cosine on [-pi, pi] with 32 guard bits.
+    function cosine(xq, q) {
+        var above = Math.max(0, bitLength(xq) - q) + 4;
+        var w = q + 32 + above;
+        var x = xq << big(w - q);
+        var halfTurn = pi(w);
+        var turn = 2n * halfTurn;
+        var r = x - (x / turn) * turn;
+        if (r > halfTurn) {
+            r -= turn;
+        } else if (r < -halfTurn) {
+            r += turn;
+        }
+        var v = q + 32;
+        r >>= big(above);
+        var r2 = (r * r) >> big(v);
+        var one = 1n << big(v);
+        var term = one;
+        var sum = one;
+        for (var k = 1n; term !== 0n; k++) {
+            term = -((term * r2) >> big(v)) / ((2n * k - 1n) * (2n * k));
+            sum += term;
+        }
+        return sum >> 32n;
+    }
+
+    /*** The integral ***/
+
+    var cache = new Map();
+
+    // The integral of f from a to b (rationals) times 2^p, as {value,
+    // bound}: the true value lies within bound units of value.  0 exactly
+    // for a = b.
+    function integral(a, b, p) {
+        if (same(a, b)) {
+            return { value: 0n, bound: 0n };
+        }
+        var key = [a.num, a.den, b.num, b.den, p].join(' ');
+        if (!cache.has(key)) {
+            var q = p + guard;
+            var sum = gauss(b, q) - gauss(a, q) +
+                fixed(difference(b, a), q) / 2n +
+                cosine(fixed(a, q), q) - cosine(fixed(b, q), q);
+            if (cache.size > 64) {
+                cache.clear();
+            }
+            cache.set(key, { value: sum >> big(guard), bound: 2n });
+        }
+        return cache.get(key);
+    }
+
+    /*** Digits ***/
+
+    // |m| / 2^p rounded to the nearest number of count significant
+    // digits (a tie away from zero): {digits, exponent}, the value being
+    // 0.d1d2... * 10^(exponent + 1), d1 nonzero.
+    function round(m, p, count) {
+        m = abs(m);
+        var exponent = Math.floor((bitLength(m) - 1 - p) * Math.LOG10E *
+                                  Math.LN2);
+        for (;;) {
+            var shift = count - 1 - exponent;
+            var num = shift >= 0 ? m * power(10, shift) : m;
+            var den = shift >= 0 ? 1n << big(p)
+                                 : (1n << big(p)) * power(10, -shift);
+            var n = num / den;
+            if (2n * (num - n * den) >= den) {
+                n += 1n;
+            }
+            var text = n.toString();
+            if (text.length > count) {
+                exponent += 1;
+            } else if (text.length < count) {
+                exponent -= 1;
+            } else {
+                return { digits: text, exponent: exponent };
+            }
+        }
+    }
+
+    // The digits as C's printf writes them with %#.{count}g, as the
+    // program writes its result, but keeping every digit asked for: plain
+    // from 1e-4 up to 10^count, else with an exponent (e-09, e+38).
+    function written(negative, digits, exponent) {
+        var count = digits.length;
+        var text;
+        if (exponent < -4 || exponent >= count) {
+            var e = Math.abs(exponent);
+            text = digits[0] + (count > 1 ? '.' + digits.slice(1) : '') + 'e' +
+                (exponent < 0 ? '-' : '+') + (e < 10 ? '0' : '') + e;
+        } else if (exponent < 0) {
+            text = '0.' + '0'.repeat(-exponent - 1) + digits;
+        } else {
+            text = digits.slice(0, exponent + 1) +
+                (exponent + 1 < count ? '.' + digits.slice(exponent + 1) : '');
+        }
+        return (negative ? '-' : '') + text;
+    }
+
+    // A number that compute(p) gives as {value, bound} times 2^p, with
+    // count significant digits, each of them right: p doubles until both
+    // ends of the bound round to the same digits, up to 2^13 bits, and
+    // below count digits (not below fewest) where that was not enough.
+    // Returns {text, value (a double), digits}; {text: '0', value: 0,
+    // digits: Infinity} for an exact 0; or null if not even fewest digits
+    // are sure.
+    function decide(compute, count, fewest) {
+        var last = null;
+        for (var p = 96; p <= 8192; p *= 2) {
+            var c = compute(p);
+            if (c.bound === 0n && c.value === 0n) {
+                return { text: '0', value: 0, digits: Infinity };
+            }
+            last = { c: c, p: p };
+            var sure = sureDigits(c, p, count);
+            if (sure !== null) {
+                return sure;
+            }
+        }
+        for (var k = count - 1; k >= fewest; k--) {
+            var fewer = sureDigits(last.c, last.p, k);
+            if (fewer !== null) {
+                return fewer;
+            }
+        }
+        return null;
+    }
+
+    function sureDigits(c, p, count) {
+        var low = c.value - c.bound;
+        var high = c.value + c.bound;
+        if (low <= 0n && high >= 0n) {
+            return null;
+        }
+        var a = round(low, p, count);
+        var b = round(high, p, count);
+        if (a.digits !== b.digits || a.exponent !== b.exponent) {
+            return null;
+        }
+        var text = written(low < 0n, a.digits, a.exponent);
+        return { text: text, value: Number(text), digits: count };
+    }
+
+    // The whole decimal value of a finite double, every digit of it.
+    function exactDecimal(x) {
+        var r = fromNumber(Math.abs(x));
+        var shift = bitLength(r.den) - 1;
+        var digits = (r.num * power(5, shift)).toString()
+            .padStart(shift + 1, '0');
+        var whole = digits.slice(0, digits.length - shift);
+        var fraction = digits.slice(digits.length - shift).replace(/0+$/, '');
+        return (x < 0 ? '-' : '') + whole + (fraction ? '.' + fraction : '');
+    }
+
+    // m / 2^p as the nearest double, or near it: for plotting.
+    function toNumber(m, p) {
+        var shift = Math.max(0, bitLength(m) - 64);
+        var value = Number(m >> big(shift));
+        var e = shift - p;
+        // Two steps, so that neither factor leaves the range of a double.
+        return value * Math.pow(2, Math.trunc(e / 2)) *
+               Math.pow(2, e - Math.trunc(e / 2));
+    }
+
+    return {
+        fromNumber: fromNumber, fromDecimal: fromDecimal, same: same,
+        integral: integral, decide: decide, written: written, fixed: fixed,
+        toNumber: toNumber, exactDecimal: exactDecimal,
+    };
+})();
+
+if (typeof module !== 'undefined') {
+    module.exports = simpsonIntegral;
+}
