@@ -444,13 +444,18 @@ describe('the page opened from disk', () => {
 });
 
 describe('at a phone\'s width', () => {
-    test('nothing is wider than the screen', async () => {
-        const { page } = await open(base + '?a=0&b=3&n=4',
-                                    { width: 360, height: 740 });
-        await shownLine(page);
-        const width = await page.evaluate(() =>
-            document.documentElement.scrollWidth);
-        assert.ok(width <= 360, `the page is ${width} px wide`);
-        await page.close();
-    });
+    // The second and third say a float's whole value and a long end.
+    const addresses = ['?a=0&b=3&n=4', '?a=-3e38&b=3e38&n=10',
+                       '?a=1e-45&b=1.00000005960464477539062500000000001&n=10'];
+    for (const address of addresses) {
+        test(`nothing is wider than the screen: ${address}`, async () => {
+            const { page } = await open(base + address,
+                                        { width: 360, height: 740 });
+            await page.locator('#zbieznosc[data-stan="gotowe"]').waitFor();
+            const width = await page.evaluate(() =>
+                document.documentElement.scrollWidth);
+            assert.ok(width <= 360, `the page is ${width} px wide`);
+            await page.close();
+        });
+    }
 });
