@@ -500,8 +500,9 @@ namespace {
 // of its fields: "2-3" in the first is read as two answers, 2 and -3, and
 // "1e2" steps as 1.  So the module also exports simpson_odczyt, which asks
 // the three questions as main does, on a fresh instance's standard input,
-// and leaves in odczytane what they read.  The page takes nothing else
-// from it: the answer it shows is always main's.
+// and leaves in odczytane what they read; and simpson_f, which gives the
+// table of the rule's points f as the quadrature has it.  The answer the
+// page shows is always main's.
 
 // What the three questions read, where all three read a number: the
 // numbers, and after each answer how many bytes of standard input were
@@ -556,6 +557,22 @@ simpsonOdczyt()
     odczytane.wziete[2] = liczacy.wziete();
     std::cin.rdbuf(wlasny);
     return &odczytane;
+}
+
+namespace {
+// The points of one run of the rule, 2 lkrokow + 1 of them at the most.
+float punkty[2 * N - 1];
+} // namespace
+
+// The export: replaces each of the first ile points (at most 2 N - 1) of
+// punkty, which the page has written, by f at it, and returns punkty's
+// address.  With ile = 0 it only tells the address.
+extern "C" __attribute__((export_name("simpson_f"))) float* simpsonF(int ile)
+{
+    for (int i = 0; i < ile && i < 2 * N - 1; i++) {
+        punkty[i] = f(punkty[i]);
+    }
+    return punkty;
 }
 #endif
 

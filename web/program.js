@@ -22,13 +22,14 @@ var simpsonProgram = (function () {
     }
 
     // Starts the compiled module once with input (a string) on standard
-    // input, and calls its export entry (_start, or simpson_odczyt).
+    // input, and calls its export entry (_start, simpson_odczyt or
+    // simpson_f) with the argument given, after prepare(memory) if given.
     // Resolves to {status, stdout, stderr, crash, returned, memory}: crash
     // is the message of a trap or of any other failure of the module, and
     // then status is null; returned is what entry returned.  Asynchronous,
     // as Chromium compiles and instantiates a module of more than a few
     // kilobytes on the main thread only so.
-    async function start(module, input, entry) {
+    async function start(module, input, entry, argument, prepare) {
         var memory = null;
         var stdin = new TextEncoder().encode(input);
         var taken = 0;
@@ -134,7 +135,10 @@ var simpsonProgram = (function () {
                 wasi_snapshot_preview1: wasi,
             });
             memory = instance.exports.memory;
-            returned = instance.exports[entry]();
+            if (prepare) {
+                prepare(memory);
+            }
+            returned = instance.exports[entry](argument);
             status = 0;
         } catch (e) {
             if (e instanceof Exit) {
@@ -198,7 +202,34 @@ var simpsonProgram = (function () {
         return WebAssembly.compile(bytes);
     }
 
-    return { compile: compile, run: run, read: read };
+    // f as the program computes it, at the floats xs (at most 999 of
+    // them), by the module's export simpson_f on a fresh instance: wasm-ld
+    // runs the C++ library's destructors after each call of an export, so
+    // an instance serves one call.  The first call only learns where the
+    // module keeps its table of points, which is the same in every
+    // instance.  Resolves to a Float32Array, or null if the module failed.
+    var tables = new WeakMap();
+    async function integrand(module, xs) {
+        if (!tables.has(module)) {
+            var first = await start(module, '', 'simpson_f', 0);
+            if (first.crash !== null) {
+                return null;
+            }
+            tables.set(module, first.returned);
+        }
+        var table = tables.get(module);
+        var outcome = await start(module, '', 'simpson_f', xs.length,
+            function (memory) {
+                new Float32Array(memory.buffer, table, xs.length).set(xs);
+            });
+        if (outcome.crash !== null) {
+            return null;
+        }
+        return new Float32Array(outcome.memory.buffer, table, xs.length)
+            .slice();
+    }
+
+    return { compile: compile, run: run, read: read, integrand: integrand };
 })();
 
 if (typeof module !== 'undefined') {

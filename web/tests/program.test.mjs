@@ -77,3 +77,24 @@ for (const [input, pp, kp, lkrokow, answers] of readRows) {
                              { pp, kp, lkrokow, answers });
         });
 }
+
+// f as the program computes it, at the page's points, twice on one
+// compiled module: f(1) is the float nearest 1.709350426, f(0.5) and
+// f(-1) are written 1.75823 and 0.0264085, and f is NaN at infinity.
+test('f is the program\'s at the points given', { skip: !process.env.SIMPSON_WASM },
+    async () => {
+        const compiled = await program.compile(
+            readFileSync(process.env.SIMPSON_WASM).toString('base64'));
+        for (let i = 0; i < 2; i++) {
+            const values = await program.integrand(compiled, [0, 1, 0.5, -1, Infinity]);
+            assert.equal(values[0], 1.5);
+            assert.equal(values[1], Math.fround(1.709350426));
+            assert.equal(values[2].toPrecision(6), '1.75823');
+            assert.equal(values[3].toPrecision(6), '0.0264085');
+            assert.ok(Number.isNaN(values[4]));
+        }
+        const many = Array.from({ length: 999 }, (_, i) => i / 100);
+        const values = await program.integrand(compiled, many);
+        assert.equal(values.length, 999);
+        assert.equal(values[998], (await program.integrand(compiled, [9.98]))[0]);
+    });
