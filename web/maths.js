@@ -24,17 +24,38 @@ var simpsonMaths = (function () {
         return Math.exp(-x * x) + 0.5 + Math.sin(x);
     }
 
-    // Step i's parabola through f at a, at the midpoint m (rounded to float
-    // as the program rounds it) and at b, as a quadratic Bezier curve from
-    // (a, f(a)) to (b, f(b)) with its control point (m, c): the parabola
-    // through the three points is exactly that curve.
-    function parabola(a, b) {
-        var m = Math.fround((a + b) / 2);
-        var fa = f(a);
-        var fm = f(m);
-        var fb = f(b);
+    // The points where the program evaluates f for n steps from the nodes
+    // x: each node and, between two, the midpoint as the program forms it,
+    // the float nearest their mean; x[0], m1, x[1], ..., x[n].
+    function points(x) {
+        var out = [x[0]];
+        for (var i = 1; i < x.length; i++) {
+            out.push(Math.fround((x[i - 1] + x[i]) / 2), x[i]);
+        }
+        return out;
+    }
+
+    // Step i's parabola through (a, fa), its midpoint (m, fm) and (b, fb),
+    // as a quadratic Bezier curve from (a, fa) to (b, fb) with its control
+    // point (m, c): where m is halfway, the parabola through the three
+    // points is exactly that curve; the float midpoint is off by a hair.
+    function parabola(a, m, b, fa, fm, fb) {
         return { a: a, m: m, b: b, fa: fa, fm: fm, fb: fb,
                  c: 2 * fm - (fa + fb) / 2 };
+    }
+
+    // The trapezoid rule over the nodes with the values fs of f at them and
+    // the step krok, in single precision at the program's kind of rounding
+    // points: each step's area (fs[i-1] + fs[i]) / 2 * krok formed in
+    // double and rounded once to float, and the running sum rounded to
+    // float.  0 for no step.
+    function trapezoid(fs, krok) {
+        var pole = 0;
+        for (var i = 1; i < fs.length; i++) {
+            var t = Math.fround((fs[i - 1] + fs[i]) / 2 * krok);
+            pole = Math.fround(pole + t);
+        }
+        return pole;
     }
 
     // The lowest and the highest value of a parabola on its step.
@@ -90,7 +111,8 @@ var simpsonMaths = (function () {
     }
 
     return {
-        nodes: nodes, f: f, parabola: parabola, parabolaRange: parabolaRange,
+        nodes: nodes, f: f, points: points, parabola: parabola,
+        parabolaRange: parabolaRange, trapezoid: trapezoid,
         ticks: ticks, tickLabel: tickLabel,
     };
 })();

@@ -24,10 +24,30 @@ test('nodes accumulate in float from the start', () => {
 });
 
 test('a parabola runs through f at both ends and at the midpoint', () => {
-    const p = maths.parabola(0, 1);
+    const p = maths.parabola(0, 0.5, 1, maths.f(0), maths.f(0.5), maths.f(1));
     // The quadratic Bezier curve at t = 1/2 is (fa + 2c + fb) / 4.
     near((p.fa + 2 * p.c + p.fb) / 4, maths.f(0.5), 1e-15);
     assert.equal(p.fa, 1.5);
+});
+
+test('the points of the rule are the nodes and the float midpoints', () => {
+    const x = maths.nodes(0, 1, 10).x;
+    const points = maths.points(x);
+    assert.equal(points.length, 21);
+    assert.equal(points[1], Math.fround(x[1] / 2));
+    assert.equal(points[20], x[10]);
+    assert.deepEqual(maths.points([2]), [2]);
+});
+
+// The trapezoid rule in single precision: on [0, 1] with one step it is
+// (f(0) + f(1)) / 2; each area and the sum are floats.
+test('the trapezoid rule rounds each area and the sum to float', () => {
+    assert.equal(maths.trapezoid([1.5, 1.7093504667282104], 1),
+                 Math.fround((1.5 + 1.7093504667282104) / 2));
+    assert.equal(maths.trapezoid([1, 1, 1], Math.fround(0.1)),
+                 Math.fround(Math.fround(0.1) + Math.fround(0.1)));
+    assert.equal(maths.trapezoid([1], 0.5), 0);
+    assert.equal(maths.trapezoid([1, 3], -2), -4);
 });
 
 const tickRows = [

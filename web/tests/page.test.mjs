@@ -196,32 +196,112 @@ describe('the page served over HTTP', () => {
         });
     }
 
-    // The picture holds a parabola for each step and a dot for each node
-    // that the program forms.
+    // The picture holds a parabola for each step, and every point where
+    // the program evaluates f: a dot for each node, a circle for each
+    // midpoint; a line at each boundary between steps; the area in two
+    // halves, above and below the axis, each in the colour of its sign in
+    // the result, which a reversed interval turns; the title's count in
+    // Polish.
     const pictures = [
-        ['0', '1', '1', 1, 2],
-        ['0', '3', '4', 4, 5],
-        ['3', '0', '4', 4, 5],
-        ['-1', '1', '499', 499, 500],
-        ['2', '2', '0', 0, 1],
-        ['0', '1e30', '7', 7, 8],
-        ['0', '1', '-3', 0, 0],
+        ['0', '1', '1', 1, 2, 'Reguła Simpsona: 1 krok od 0 do 1', 'pole-dodatnie'],
+        ['0', '3', '4', 4, 5, 'Reguła Simpsona: 4 kroki od 0 do 3', 'pole-dodatnie'],
+        ['3', '0', '4', 4, 5, 'Reguła Simpsona: 4 kroki od 3 do 0', 'pole-ujemne'],
+        ['0', '3', '22', 22, 23, 'Reguła Simpsona: 22 kroki od 0 do 3', 'pole-dodatnie'],
+        ['0', '3', '12', 12, 13, 'Reguła Simpsona: 12 kroków od 0 do 3', 'pole-dodatnie'],
+        ['-1', '1', '499', 499, 500, 'Reguła Simpsona: 499 kroków od -1 do 1',
+         'pole-dodatnie'],
+        ['2', '2', '0', 0, 1, 'Reguła Simpsona: 0 kroków od 2 do 2', null],
+        ['0', '1e30', '7', 7, 8, 'Reguła Simpsona: 7 kroków od 0 do 1e+30',
+         'pole-dodatnie'],
+        ['0', '1', '-3', 0, 0, 'Reguła Simpsona: -3 kroki od 0 do 1', null],
     ];
-    for (const [a, b, n, parabolas, nodes] of pictures) {
+    for (const [a, b, n, parabolas, nodes, title, above] of pictures) {
         test(`${a} ${b} ${n} draws ${parabolas} parabolas and ${nodes} nodes`,
             async () => {
                 await answerFor(page, a, b, n);
                 const figure = page.getByRole('img', { name: /Reguła Simpsona/ });
                 await figure.waitFor();
+                assert.equal(await figure.locator('title').textContent(), title);
                 assert.equal(await figure.locator('.parabola').count(), parabolas);
                 assert.equal(await figure.locator('.wezel').count(), nodes);
-                assert.equal(await figure.locator('.pole-pod').count(),
-                             parabolas > 0 ? 1 : 0);
+                assert.equal(await figure.locator('.srodek').count(), parabolas);
+                const halves = await figure.locator('.pole-pod').evaluateAll(
+                    (paths) => paths.map((p) => [p.getAttribute('clip-path'),
+                                                 p.getAttribute('class')]));
+                assert.equal(halves.length, parabolas > 0 ? 2 : 0);
+                if (above !== null) {
+                    const below = above === 'pole-dodatnie' ? 'pole-ujemne'
+                                                            : 'pole-dodatnie';
+                    assert.deepEqual(halves, [
+                        ['url(#nad-osia)', `pole-pod ${above}`],
+                        ['url(#pod-osia)', `pole-pod ${below}`]]);
+                }
+                const boundaries = await figure.locator('.granica-kroku').count();
+                assert.equal(boundaries, parabolas > 1 && parabolas <= 100
+                    ? parabolas - 1 : boundaries);
                 // Every coordinate is a number: nothing drawn at NaN.
                 const markup = await figure.evaluate((svg) => svg.outerHTML);
                 assert.doesNotMatch(markup, /NaN|Infinity/);
             });
     }
+
+    // a and b stand where the program's ends are, the arrow points from a
+    // to b, and the picture says how many textbook subintervals it holds.
+    test('a and b, the direction and the convention are marked', async () => {
+        await answerFor(page, '3', '0', '4');
+        const marks = await page.locator('#rysunek').evaluate((svg) => {
+            const text = (name) => [...svg.querySelectorAll(name)]
+                .map((e) => [e.textContent, Number(e.getAttribute('x'))]);
+            const ticks = [...svg.querySelectorAll('.os-x text')]
+                .map((e) => [e.textContent, Number(e.getAttribute('x'))]);
+            const arrow = svg.querySelector('.kierunek').getAttribute('d');
+            return { ends: text('.koniec'), ticks, arrow,
+                     convention: svg.querySelector('.umowa').textContent };
+        });
+        const at = Object.fromEntries(marks.ticks);
+        assert.deepEqual(marks.ends, [['a', at['3.0']], ['b', at['0.0']]]);
+        // The arrow's head is at its end, beside b, on the left.
+        const [start, end] = marks.arrow.match(/M([\d.]+)/g).map((m) => Number(m.slice(1)));
+        assert.ok(start > end, marks.arrow);
+        assert.equal(marks.convention, '4 kroki = 8 podprzedziałów');
+    });
+
+    // Under the pointer, or a tap, the nearest point's x and f(x), the
+    // program's floats.
+    test('a point shows its x and f(x) under the pointer', async () => {
+        await answerFor(page, '0', '1', '2');
+        const box = await page.locator('#rysunek .nakladka').boundingBox();
+        // The midpoint of the first step, 0.25, a quarter across.
+        await page.mouse.move(box.x + box.width / 4, box.y + box.height / 2);
+        assert.equal(await page.locator('#rysunek .wskazanie text').textContent(),
+                     'środek kroku: x = 0.25, f(x) = 1.68681705');
+        await page.mouse.move(box.x + 2, box.y + box.height / 2);
+        assert.equal(await page.locator('#rysunek .wskazanie text').textContent(),
+                     'koniec kroku: x = 0, f(x) = 1.5');
+    });
+
+    // The table of the rule's points, folded until opened: every point
+    // with its weight, at 499 steps too; f as a float nearest its value
+    // (mpmath).  The pointer's label says the same.
+    test('the table lists every point with its weight', async () => {
+        await answerFor(page, '0', '1', '2');
+        assert.equal(await page.locator('#punkty tr').count(), 0);
+        await page.locator('#tabela summary').click();
+        const rows = await page.locator('#punkty tr').evaluateAll((trs) =>
+            trs.map((tr) => [...tr.children].map((td) => td.textContent)));
+        assert.deepEqual(rows, [
+            ['0', 'koniec', '0', '1.5', '1'],
+            ['1', 'środek', '0.25', '1.68681705', '4'],
+            ['2', 'koniec', '0.5', '1.75822628', '2'],
+            ['3', 'środek', '0.75', '1.75142157', '4'],
+            ['4', 'koniec', '1', '1.70935047', '1'],
+        ]);
+        await answerFor(page, '0', '10', '499');
+        const weights = await page.locator('#punkty tr td:last-child')
+            .evaluateAll((tds) => tds.map((td) => td.textContent).join(''));
+        assert.equal(weights, '1' + '42'.repeat(498) + '41');
+        await page.locator('#tabela summary').click();
+    });
 
     // What the page says beside the program's line: what the program
     // read where a field held more or less than one answer, the exact
