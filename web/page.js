@@ -670,16 +670,40 @@
         return e;
     }
 
+    // Many marks of one kind as the pieces of one path: at 499 steps the
+    // picture has 499 parabolas and 999 points, and as many elements
+    // would take the browser longer than a frame to make and draw.
+    function path(parent, name, pieces) {
+        return element(parent, 'path', { class: name, d: pieces.join(' ') });
+    }
+
+    // A dot as a piece of a path: two half circles.
+    function dot(cx, cy, r) {
+        return 'M' + (cx - r) + ',' + cy + ' a' + r + ',' + r + ' 0 1,0 ' +
+               2 * r + ',0 a' + r + ',' + r + ' 0 1,0 ' + -2 * r + ',0';
+    }
+
+    // The figures' widths on the screen, measured once for each width of
+    // the window: measuring makes the browser lay out the page anew.
+    var widths = new Map();
+    function widthOf(svg) {
+        if (!widths.has(svg)) {
+            var width = Math.round(svg.getBoundingClientRect().width);
+            if (width === 0) {
+                return 720;
+            }
+            widths.set(svg, width);
+        }
+        return widths.get(svg);
+    }
+
     // A figure as wide in its own units as on the screen, so that its
     // text is 12 CSS pixels on a phone as on a projector; its plot area.
     function frame(svg, title, description, id) {
-        var width = Math.round(svg.getBoundingClientRect().width) || 720;
-        width = Math.max(300, Math.min(1400, width));
+        var width = Math.max(300, Math.min(1400, widthOf(svg)));
         var height = Math.round(Math.max(240, Math.min(380, width * 0.55)));
         svg.setAttribute('viewBox', '0 0 ' + width + ' ' + height);
-        while (svg.firstChild) {
-            svg.removeChild(svg.firstChild);
-        }
+        svg.textContent = '';
         element(svg, 'title', { id: id + '-tytul' }, title);
         element(svg, 'desc', { id: id + '-opis' }, description);
         var plot = { left: 60, right: width - 14, top: 26, bottom: height - 42,
@@ -826,12 +850,9 @@
         // The steps' boundaries, where they stand apart.
         var width = (plot.right - plot.left) / Math.max(1, n);
         if (list.length > 1 && width >= 4) {
-            var bounds = element(ruleSvg, 'g', { class: 'granice-krokow' });
-            x.slice(1, -1).forEach(function (xi) {
-                element(bounds, 'line', { class: 'granica-kroku', x1: sx(xi),
-                                          y1: plot.top, x2: sx(xi),
-                                          y2: plot.bottom });
-            });
+            path(ruleSvg, 'granice-krokow', x.slice(1, -1).map(function (xi) {
+                return 'M' + sx(xi) + ',' + plot.top + ' V' + plot.bottom;
+            }));
         }
         element(ruleSvg, 'polyline', {
             class: 'funkcja',
@@ -839,20 +860,17 @@
                 return sx(s.x) + ',' + sy(s.y);
             }).join(' '),
         });
-        var g = element(ruleSvg, 'g', { class: 'parabole' });
-        list.forEach(function (p) {
-            element(g, 'path', { class: 'parabola', d: bezier(p, sx, sy) });
-        });
-        var trapezoids = element(ruleSvg, 'g', { class: 'trapezy' });
-        trapezoids.style.display = showTrapezoids.checked ? '' : 'none';
-        list.forEach(function (p) {
-            element(trapezoids, 'path', {
-                class: 'trapez',
-                d: 'M' + sx(p.a) + ',' + zero + ' L' + sx(p.a) + ',' + sy(p.fa) +
-                   ' L' + sx(p.b) + ',' + sy(p.fb) + ' L' + sx(p.b) + ',' + zero +
-                   ' Z',
-            });
-        });
+        if (list.length > 0) {
+            path(ruleSvg, 'parabole', list.map(function (p) {
+                return bezier(p, sx, sy);
+            }));
+            var trapezoids = path(ruleSvg, 'trapezy', list.map(function (p) {
+                return 'M' + sx(p.a) + ',' + zero + ' L' + sx(p.a) + ',' +
+                       sy(p.fa) + ' L' + sx(p.b) + ',' + sy(p.fb) + ' L' +
+                       sx(p.b) + ',' + zero + ' Z';
+            }));
+            trapezoids.style.display = showTrapezoids.checked ? '' : 'none';
+        }
         drawPoints(plot, nodes, fs, sx, sy, n);
         marks(plot, read, sx, n);
         xAxis(ruleSvg, plot, linearTicks(low, high, plot.right - plot.left),
@@ -901,24 +919,28 @@
         });
     }
 
-    // The ends of the steps as dots, their midpoints as circles.
+    // The ends of the steps as dots, their midpoints as circles: one path
+    // of each.
     function drawPoints(plot, nodes, fs, sx, sy, n) {
         var radius = Math.max(1.2, Math.min(3.5, (plot.right - plot.left) /
                                                  (8 * Math.max(1, n))));
-        var dots = element(ruleSvg, 'g', { class: 'wezly' });
+        var ends = [];
+        var middles = [];
         if (fs === null) {
             nodes.x.filter(isFinite).forEach(function (x) {
-                element(dots, 'circle', { class: 'wezel', cx: sx(x),
-                                          cy: sy(simpsonMaths.f(x)), r: radius });
+                ends.push(dot(sx(x), sy(simpsonMaths.f(x)), radius));
             });
-            return;
+        } else {
+            nodes.points.forEach(function (x, i) {
+                if (i % 2 === 0) {
+                    ends.push(dot(sx(x), sy(fs[i]), radius));
+                } else {
+                    middles.push(dot(sx(x), sy(fs[i]), radius * 0.85));
+                }
+            });
         }
-        nodes.points.forEach(function (x, i) {
-            element(dots, 'circle', {
-                class: i % 2 === 0 ? 'wezel' : 'srodek', cx: sx(x),
-                cy: sy(fs[i]), r: i % 2 === 0 ? radius : radius * 0.85,
-            });
-        });
+        path(ruleSvg, 'srodki', middles);
+        path(ruleSvg, 'wezly', ends);
     }
 
     // a and b above the frame, the arrow of the direction from a to b, and
@@ -1280,16 +1302,18 @@
 
     // The program's point for n steps, larger: the number of steps shown.
     function highlight(n) {
-        Array.prototype.forEach.call(errorSvg.querySelectorAll('.blad'),
-            function (c) {
-                var here = Number(c.getAttribute('data-n')) === n;
-                c.setAttribute('class', here ? 'blad biezacy' : 'blad');
-                c.setAttribute('r', here ? 5 : 2);
-                if (here) {
-                    // Drawn last, over its neighbours.
-                    c.parentNode.appendChild(c);
-                }
-            });
+        var before = errorSvg.querySelector('.biezacy');
+        if (before !== null) {
+            before.setAttribute('class', 'blad');
+            before.setAttribute('r', 2);
+        }
+        var here = errorSvg.querySelector('.blad[data-n="' + n + '"]');
+        if (here !== null) {
+            here.setAttribute('class', 'blad biezacy');
+            here.setAttribute('r', 5);
+            // Drawn last, over its neighbours.
+            here.parentNode.appendChild(here);
+        }
         errorFigure.dataset.kroki = String(n);
     }
 
@@ -1390,6 +1414,7 @@
     window.addEventListener('resize', function () {
         clearTimeout(resizing);
         resizing = setTimeout(function () {
+            widths.clear();
             if (shownRule !== null) {
                 drawRule(shownRule.read, shownRule.nodes, shownRule.fs);
             }

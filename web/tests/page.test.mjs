@@ -136,6 +136,15 @@ async function shownLine(page) {
     return line.textContent();
 }
 
+// How many marks of a kind the rule's picture draws: each is a piece of
+// one path, starting with M.
+function marks(page, name) {
+    return page.locator('#rysunek').evaluate((svg, name) => {
+        const path = svg.querySelector(`.${name}`);
+        return path === null ? 0 : (path.getAttribute('d').match(/M/g) ?? []).length;
+    }, name);
+}
+
 async function answerFor(page, a, b, n) {
     await ask(page, a, b, n);
     await page.waitForFunction((query) => location.search === query &&
@@ -222,9 +231,9 @@ describe('the page served over HTTP', () => {
                 const figure = page.getByRole('img', { name: /Reguła Simpsona/ });
                 await figure.waitFor();
                 assert.equal(await figure.locator('title').textContent(), title);
-                assert.equal(await figure.locator('.parabola').count(), parabolas);
-                assert.equal(await figure.locator('.wezel').count(), nodes);
-                assert.equal(await figure.locator('.srodek').count(), parabolas);
+                assert.equal(await marks(page, 'parabole'), parabolas);
+                assert.equal(await marks(page, 'wezly'), nodes);
+                assert.equal(await marks(page, 'srodki'), parabolas);
                 const halves = await figure.locator('.pole-pod').evaluateAll(
                     (paths) => paths.map((p) => [p.getAttribute('clip-path'),
                                                  p.getAttribute('class')]));
@@ -236,7 +245,7 @@ describe('the page served over HTTP', () => {
                         ['url(#nad-osia)', `pole-pod ${above}`],
                         ['url(#pod-osia)', `pole-pod ${below}`]]);
                 }
-                const boundaries = await figure.locator('.granica-kroku').count();
+                const boundaries = await marks(page, 'granice-krokow');
                 assert.equal(boundaries, parabolas > 1 && parabolas <= 100
                     ? parabolas - 1 : boundaries);
                 // Every coordinate is a number: nothing drawn at NaN.
@@ -287,6 +296,8 @@ describe('the page served over HTTP', () => {
         await answerFor(page, '0', '1', '2');
         assert.equal(await page.locator('#punkty tr').count(), 0);
         await page.locator('#tabela summary').click();
+        // The rows are made as the table opens.
+        await page.locator('#punkty tr').first().waitFor();
         const rows = await page.locator('#punkty tr').evaluateAll((trs) =>
             trs.map((tr) => [...tr.children].map((td) => td.textContent)));
         assert.deepEqual(rows, [
@@ -359,7 +370,7 @@ describe('the page served over HTTP', () => {
                 }
             }
             if (expected.parabolas !== undefined) {
-                assert.equal(await page.locator('.parabola').count(),
+                assert.equal(await marks(page, 'parabole'),
                              expected.parabolas);
             }
         });
@@ -502,6 +513,172 @@ describe('a link', () => {
         assert.deepEqual(record.errors, []);
         await page.close();
     });
+
+    test('with an answer missing fills the others and waits', async () => {
+        const { page } = await open(base + '?a=2&b=5');
+        await page.locator('#czekam', { hasText: 'W odnośniku brakuje: Liczba kroków' })
+            .waitFor();
+        assert.equal(await page.getByLabel('Początek przedziału').inputValue(), '2');
+        assert.equal(await page.getByLabel('Koniec przedziału').inputValue(), '5');
+        assert.equal(await page.getByRole('textbox', { name: 'Liczba kroków' })
+            .inputValue(), '');
+        assert.equal(await page.locator('#wiersz').textContent(), '');
+        assert.equal(new URL(page.url()).search, '?a=2&b=5');
+        await page.close();
+    });
+
+    // Blanks at a field's ends are trimmed, as the program skips them; a
+    // + in a hand-written link is a plus, not a blank.
+    const rows = [
+        ['?a=0&b=1&n=10%20', '10', 'Simpson tako rzecze: 1.70652'],
+        ['?a=1e+0&b=2&n=3', '3', 'Simpson tako rzecze: 1.5917'],
+    ];
+    for (const [query, n, expected] of rows) {
+        test(`${query} is read as typed`, async () => {
+            const { page } = await open(base + query);
+            assert.equal(await shownLine(page), expected);
+            assert.equal(await page.getByRole('textbox', { name: 'Liczba kroków' })
+                .inputValue(), n);
+            await page.close();
+        });
+    }
+
+    test('is copied by a button', async () => {
+        const context = await browser.newContext();
+        await context.grantPermissions(['clipboard-read', 'clipboard-write'],
+                                       { origin: base });
+        const page = await context.newPage();
+        await page.goto(base + '?a=0&b=3&n=4');
+        await shownLine(page);
+        await page.getByRole('button', { name: 'Kopiuj odnośnik' }).click();
+        await page.locator('#skopiowano', { hasText: 'Skopiowano odnośnik.' }).waitFor();
+        assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+                     page.url());
+        await context.close();
+    });
+});
+
+describe('the slider', () => {
+    test('moves the number of steps, and the error figure keeps its curve',
+        async () => {
+            const { page } = await open(base + '?a=0&b=10&n=20');
+            await page.locator('#zbieznosc[data-stan="gotowe"]').waitFor({ timeout: 60000 });
+            const dots = await page.locator('#wykres-bledu .blad').count();
+            const slider = page.getByRole('slider', { name: 'Suwak liczby kroków' });
+            assert.equal(await slider.inputValue(), '20');
+            await slider.focus();
+            await slider.press('ArrowRight');
+            await page.waitForFunction(() => document.getElementById('wiersz')
+                .dataset.zapytanie === '?a=0&b=10&n=21');
+            assert.equal(await shownLine(page), 'Simpson tako rzecze: 7.72533');
+            assert.equal(await page.getByRole('textbox', { name: 'Liczba kroków' })
+                .inputValue(), '21');
+            assert.equal(await marks(page, 'parabole'), 21);
+            // The same dots, the highlight on 21.
+            assert.equal(await page.locator('#zbieznosc').getAttribute('data-stan'),
+                         'gotowe');
+            assert.equal(await page.locator('#wykres-bledu .blad').count(), dots);
+            assert.equal(await page.locator('#wykres-bledu .biezacy')
+                .getAttribute('data-n'), '21');
+            assert.equal(new URL(page.url()).search, '?a=0&b=10&n=21');
+            await page.close();
+        });
+});
+
+// The trapezoid rule, the page's own: in the picture on demand, beside
+// the program's line, and as a series of its own in the error figure,
+// falling as h^2.
+describe('the trapezoid rule', () => {
+    test('is shown beside Simpson\'s, as the page\'s own', async () => {
+        const { page } = await open(base + '?a=0&b=1&n=1');
+        await page.locator('#zbieznosc[data-stan="gotowe"]').waitFor({ timeout: 60000 });
+        // (f(0) + f(1)) / 2, f(1) the float 1.70935047 (mpmath), against
+        // mpmath's integral 1.70652182694.
+        const t = Math.fround((1.5 + Math.fround(1.70935047)) / 2);
+        assert.equal(await page.locator('#trapez').textContent(),
+            'Dla porównania wzór trapezów na tych samych węzłach (liczy go ' +
+            'ta strona, nie program, też w pojedynczej precyzji): ' +
+            t.toPrecision(6) + '; jego błąd: ' +
+            (t - 1.70652182694).toPrecision(3) + '.');
+        const trapezoids = page.locator('#rysunek .trapezy');
+        assert.ok(await trapezoids.isHidden());
+        await page.getByLabel(/Pokaż trapezy/).check();
+        assert.ok(await trapezoids.isVisible());
+        assert.equal(await marks(page, 'trapezy'), 1);
+        assert.equal(await page.locator('#wykres-bledu .blad-trapez').count(), 499);
+        const line = await page.locator('#wykres-bledu .nachylenie-trapez')
+            .evaluate((l) => ['x1', 'y1', 'x2', 'y2'].map((k) => Number(l.getAttribute(k))));
+        const perDecade = await page.locator('#wykres-bledu').evaluate((svg) => {
+            const at = (sel) => [...svg.querySelectorAll(sel)].map((l) =>
+                Number(l.getAttribute(sel.includes('os-x') ? 'x1' : 'y1')));
+            const x = at('.os-x line');
+            const y = at('.os-y line');
+            const labelsX = [...svg.querySelectorAll('.os-x text')].map((t) => t.textContent);
+            const labelsY = [...svg.querySelectorAll('.os-y text')].map((t) => t.textContent);
+            return {
+                x: (x[x.length - 1] - x[0]) / Math.log10(Number(labelsX[x.length - 1]) / Number(labelsX[0])),
+                y: (y[y.length - 1] - y[0]) / Math.log10(Number(labelsY[y.length - 1]) / Number(labelsY[0])),
+            };
+        });
+        const rise = ((line[3] - line[1]) / perDecade.y) / ((line[2] - line[0]) / perDecade.x);
+        assert.ok(Math.abs(rise + 2) < 1e-9, `slope ${rise}`);
+        await page.close();
+    });
+});
+
+describe('in English', () => {
+    test('the page speaks English, the program\'s lines stay as printed',
+        async () => {
+            const { page, record } = await open(base + '?a=0&b=1&n=10&lang=en');
+            assert.equal(await shownLine(page), 'Simpson tako rzecze: 1.70652');
+            assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+            assert.equal(await page.locator('#znaczenie').textContent(),
+                         'Meaning: Thus spoke Simpson: 1.70652.');
+            assert.equal(await page.locator('#dokladnie').textContent(),
+                'Exact value: 1.70652182694; error of the result: -1.83e-06.');
+            assert.equal(await page.locator('#rysunek title').textContent(),
+                         'Simpson\'s rule: 10 steps from 0 to 1');
+            await page.getByLabel('Start of the interval').fill('0,5');
+            await page.getByRole('textbox', { name: 'Number of steps' }).press('Enter');
+            await page.locator('#znaczenie', { hasText: 'comma' }).waitFor();
+            assert.equal(await shownLine(page), 'Blad: poczatek przedzialu ' +
+                'zapisany z przecinkiem (uzyj kropki, np. 0.5)');
+            assert.equal(await page.locator('#znaczenie').textContent(),
+                'Meaning: Error: the start of the interval is written with a ' +
+                'comma (use a point, e.g. 0.5).');
+            // The address keeps the language, the switch the computation.
+            assert.equal(new URL(page.url()).search, '?a=0%2C5&b=1&n=10&lang=en');
+            assert.equal(await page.locator('#po-polsku').getAttribute('href'),
+                         '?a=0%2C5&b=1&n=10');
+            await page.locator('#po-polsku').click();
+            await page.getByLabel('Początek przedziału').waitFor();
+            assert.equal(await page.evaluate(() => document.documentElement.lang), 'pl');
+            assert.deepEqual(record.errors, []);
+            await page.close();
+        });
+});
+
+// A refusal marks its field for assistive technology, tied to the
+// message; a result clears it.
+describe('a refused field', () => {
+    test('is marked aria-invalid with its message', async () => {
+        const { page } = await open(base);
+        await shownLine(page);
+        const start = page.getByLabel('Początek przedziału');
+        const end = page.getByLabel('Koniec przedziału');
+        await ask(page, '0', '', '10');
+        await page.locator('#wiersz', { hasText: 'jest puste' }).waitFor();
+        assert.equal(await end.getAttribute('aria-invalid'), 'true');
+        assert.equal(await end.getAttribute('aria-describedby'), 'wiersz');
+        assert.equal(await start.getAttribute('aria-invalid'), null);
+        await ask(page, 'abc', '1', '10');
+        await page.locator('#wiersz', { hasText: 'nie jest liczba' }).waitFor();
+        assert.equal(await start.getAttribute('aria-invalid'), 'true');
+        assert.equal(await end.getAttribute('aria-invalid'), null);
+        await answerFor(page, '0', '1', '10');
+        assert.equal(await start.getAttribute('aria-invalid'), null);
+        await page.close();
+    });
 });
 
 describe('the page opened from disk', () => {
@@ -510,7 +687,7 @@ describe('the page opened from disk', () => {
         const { page, record } = await open(address + '?a=0&b=3&n=4');
         assert.equal(await shownLine(page), 'Simpson tako rzecze: 4.37642');
         await page.locator('#zbieznosc[data-stan="gotowe"]').waitFor();
-        assert.equal(await page.locator('.parabola').count(), 4);
+        assert.equal(await marks(page, 'parabole'), 4);
         // For a person to look at.
         await page.screenshot({ path: join(dirname(folder), 'page.png'),
                                 fullPage: true });
@@ -523,19 +700,120 @@ describe('the page opened from disk', () => {
     });
 });
 
-describe('at a phone\'s width', () => {
-    // The second and third say a float's whole value and a long end.
-    const addresses = ['?a=0&b=3&n=4', '?a=-3e38&b=3e38&n=10',
-                       '?a=1e-45&b=1.00000005960464477539062500000000001&n=10'];
-    for (const address of addresses) {
-        test(`nothing is wider than the screen: ${address}`, async () => {
-            const { page } = await open(base + address,
-                                        { width: 360, height: 740 });
+// On every screen: a phone, a projector, a wide screen, 200 % zoom (a
+// 1280-pixel screen is 640 CSS pixels wide), dark, on paper, and without
+// JavaScript.  Screenshots of the first three go into the build folder,
+// for a person to look at; docs/page.png is the projector's.
+describe('on every screen', () => {
+    // The figures' text in CSS pixels, the smallest.
+    function smallestText() {
+        let least = Infinity;
+        for (const svg of document.querySelectorAll('svg')) {
+            const scale = svg.getBoundingClientRect().width /
+                svg.viewBox.baseVal.width;
+            for (const t of svg.querySelectorAll('text')) {
+                least = Math.min(least, parseFloat(getComputedStyle(t).fontSize) * scale);
+            }
+        }
+        return least;
+    }
+
+    const screens = [
+        ['a phone', { width: 360, height: 740 }, '360'],
+        ['200 % zoom', { width: 640, height: 400 }, null],
+        ['a projector', { width: 1024, height: 768 }, '1024'],
+        ['a wide screen', { width: 1920, height: 1080 }, '1920'],
+    ];
+    for (const [what, viewport, shot] of screens) {
+        test(`${what}: nothing wider than the screen, text of 11 px at least`,
+            async () => {
+                const { page } = await open(base + '?a=0&b=3&n=4', viewport);
+                await page.locator('#zbieznosc[data-stan="gotowe"]').waitFor();
+                const width = await page.evaluate(() =>
+                    document.documentElement.scrollWidth);
+                assert.ok(width <= viewport.width, `the page is ${width} px wide`);
+                const least = await page.evaluate(smallestText);
+                assert.ok(least >= 11, `figure text of ${least} px`);
+                const box = (selector) => page.locator(selector).boundingBox();
+                if (viewport.width === 1024) {
+                    // The form, the answer and the rule's picture on one
+                    // screen.
+                    for (const selector of ['#pytania', '#wiersz', '#rysunek']) {
+                        const b = await box(selector);
+                        assert.ok(b.y + b.height <= viewport.height,
+                                  `${selector} ends at ${b.y + b.height}`);
+                    }
+                }
+                if (viewport.width === 1920) {
+                    // Both figures side by side.
+                    const rule = await box('#rysunek');
+                    const errors = await box('#wykres-bledu');
+                    assert.equal(rule.y, errors.y);
+                    assert.ok(errors.x >= rule.x + rule.width);
+                }
+                if (shot !== null) {
+                    await page.screenshot({
+                        path: join(dirname(folder), `page-${shot}.png`),
+                        fullPage: true });
+                }
+                await page.close();
+            });
+    }
+
+    // A result's number is never broken, a float's whole value may be.
+    const phone = ['?a=-5e-21&b=0&n=1', '?a=-3e38&b=3e38&n=10',
+                   '?a=1e-45&b=1.00000005960464477539062500000000001&n=10'];
+    for (const address of phone) {
+        test(`a phone: ${address} fits and keeps its number whole`, async () => {
+            const { page } = await open(base + address, { width: 360, height: 740 });
             await page.locator('#zbieznosc[data-stan="gotowe"]').waitFor();
             const width = await page.evaluate(() =>
                 document.documentElement.scrollWidth);
             assert.ok(width <= 360, `the page is ${width} px wide`);
+            const rects = await page.locator('#wiersz .liczba').evaluate((n) =>
+                n.getClientRects().length);
+            assert.equal(rects, 1);
             await page.close();
         });
     }
+
+    test('dark: the page and its figures are dark', async () => {
+        const { page } = await open(base + '?a=0&b=3&n=4');
+        await page.emulateMedia({ colorScheme: 'dark' });
+        await shownLine(page);
+        const colours = await page.evaluate(() => [document.body,
+            document.getElementById('rysunek')].map((e) =>
+            getComputedStyle(e).backgroundColor));
+        for (const colour of colours) {
+            const [r, g, b] = colour.match(/\d+/g).map(Number);
+            assert.ok(r + g + b < 150, colour);
+        }
+        await page.close();
+    });
+
+    test('on paper: the answers as text, no controls, both figures on one page',
+        async () => {
+            const { page } = await open(base + '?a=0&b=3&n=4');
+            await page.locator('#zbieznosc[data-stan="gotowe"]').waitFor();
+            await page.emulateMedia({ media: 'print' });
+            assert.ok(await page.locator('#pytania').isHidden());
+            assert.ok(await page.locator('#kopiuj').isHidden());
+            assert.equal(await page.locator('#do-druku').textContent(),
+                         'Odpowiedzi: a = 0, b = 3, n = 4.');
+            assert.ok(await page.locator('#do-druku').isVisible());
+            // A4 less its margins is 267 mm high, about 1009 CSS pixels.
+            const rule = await page.locator('#regula').boundingBox();
+            const errors = await page.locator('#zbieznosc').boundingBox();
+            assert.ok(rule.height + errors.height < 1009,
+                      `${rule.height} + ${errors.height}`);
+            await page.close();
+        });
+
+    test('without JavaScript: a line says why nothing is computed', async () => {
+        const context = await browser.newContext({ javaScriptEnabled: false });
+        const page = await context.newPage();
+        await page.goto(base);
+        assert.ok(await page.getByText(/bez JavaScriptu nie może/).isVisible());
+        await context.close();
+    });
 });
