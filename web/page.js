@@ -257,6 +257,7 @@
     }
 
     function setAddress(values, how) {
+        languageLinks(values);
         var query = queryFor(values, english ? 'en' : 'pl');
         if (how === 'none' || query === location.search) {
             return;
@@ -271,7 +272,6 @@
             // A browser that keeps a page on disk from changing its
             // address: the computation stands, only the link does not.
         }
-        languageLinks(values);
     }
 
     // The switch of language keeps the computation shown.

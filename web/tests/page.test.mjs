@@ -631,6 +631,8 @@ describe('in English', () => {
         async () => {
             const { page, record } = await open(base + '?a=0&b=1&n=10&lang=en');
             assert.equal(await shownLine(page), 'Simpson tako rzecze: 1.70652');
+            assert.equal(await page.locator('#po-polsku').getAttribute('href'),
+                         '?a=0&b=1&n=10');
             assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
             assert.equal(await page.locator('#znaczenie').textContent(),
                          'Meaning: Thus spoke Simpson: 1.70652.');
