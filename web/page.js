@@ -183,6 +183,7 @@
         n: document.getElementById('n'),
     };
     var slider = document.getElementById('suwak');
+    slider.max = String(mostSteps);
     var waiting = document.getElementById('czekam');
     var answer = document.getElementById('odpowiedz');
     var line = document.getElementById('wiersz');

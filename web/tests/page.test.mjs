@@ -566,6 +566,7 @@ describe('the slider', () => {
             const dots = await page.locator('#wykres-bledu .blad').count();
             const slider = page.getByRole('slider', { name: 'Suwak liczby kroków' });
             assert.equal(await slider.inputValue(), '20');
+            assert.equal(await slider.getAttribute('max'), '499');
             await slider.focus();
             await slider.press('ArrowRight');
             await page.waitForFunction(() => document.getElementById('wiersz')
