@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -513,6 +514,11 @@ struct Odczytane {
     std::int32_t lkrokow;
     std::int32_t wziete[3];
 };
+// program.js reads the fields at these offsets.
+static_assert(sizeof(Odczytane) == 24 && offsetof(Odczytane, kp) == 4 &&
+                  offsetof(Odczytane, lkrokow) == 8 &&
+                  offsetof(Odczytane, wziete) == 12,
+              "web/program.js reads Odczytane at other offsets");
 Odczytane odczytane;
 
 // Standard input's stream buffer, passed through one character at a time
