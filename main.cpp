@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <string_view>
 #include <type_traits>
@@ -575,7 +576,8 @@ float punkty[2 * N - 1];
 // address.  With ile = 0 it only tells the address.
 extern "C" __attribute__((export_name("simpson_f"))) float* simpsonF(int ile)
 {
-    for (int i = 0; i < ile && i < 2 * N - 1; i++) {
+    const int najwiecej = static_cast<int>(std::size(punkty));
+    for (int i = 0; i < ile && i < najwiecej; i++) {
         punkty[i] = f(punkty[i]);
     }
     return punkty;
