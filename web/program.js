@@ -210,6 +210,9 @@ var simpsonProgram = (function () {
     // instance.  Resolves to a Float32Array, or null if the module failed.
     var tables = new WeakMap();
     async function integrand(module, xs) {
+        if (xs.length > 999) {
+            throw new RangeError('f at ' + xs.length + ' points: 999 at most');
+        }
         if (!tables.has(module)) {
             var first = await start(module, '', 'simpson_f', 0);
             if (first.crash !== null) {

@@ -97,4 +97,5 @@ test('f is the program\'s at the points given', { skip: !process.env.SIMPSON_WAS
         const values = await program.integrand(compiled, many);
         assert.equal(values.length, 999);
         assert.equal(values[998], (await program.integrand(compiled, [9.98]))[0]);
+        await assert.rejects(program.integrand(compiled, [...many, 10]), RangeError);
     });
