@@ -794,9 +794,12 @@ describe('on every screen', () => {
         await page.close();
     });
 
-    test('on paper: the answers as text, no controls, both figures on one page',
-        async () => {
-            const { page } = await open(base + '?a=0&b=3&n=4');
+    // From a phone, whose figures are taller for their width, as from a
+    // desk.
+    for (const width of [360, 1280]) {
+        test(`on paper from ${width} px: the answers as text, no controls, ` +
+             'both figures on one page', async () => {
+            const { page } = await open(base + '?a=0&b=3&n=4', { width, height: 800 });
             await page.locator('#zbieznosc[data-stan="gotowe"]').waitFor();
             await page.emulateMedia({ media: 'print' });
             assert.ok(await page.locator('#pytania').isHidden());
@@ -804,13 +807,12 @@ describe('on every screen', () => {
             assert.equal(await page.locator('#do-druku').textContent(),
                          'Odpowiedzi: a = 0, b = 3, n = 4.');
             assert.ok(await page.locator('#do-druku').isVisible());
-            // A4 less its margins is 267 mm high, about 1009 CSS pixels.
-            const rule = await page.locator('#regula').boundingBox();
-            const errors = await page.locator('#zbieznosc').boundingBox();
-            assert.ok(rule.height + errors.height < 1009,
-                      `${rule.height} + ${errors.height}`);
+            // Printed as Chromium prints it: one A4 page.
+            const pdf = (await page.pdf({ format: 'A4' })).toString('latin1');
+            assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g).length, 1);
             await page.close();
         });
+    }
 
     test('without JavaScript: a line says why nothing is computed', async () => {
         const context = await browser.newContext({ javaScriptEnabled: false });
