@@ -296,9 +296,10 @@ var simpsonIntegral = (function () {
     }
 
     // A number that compute(p) gives as {value, bound} times 2^p, with
-    // count significant digits, each of them right: p doubles until both
-    // ends of the bound round to the same digits, up to 2^13 bits, and
-    // below count digits (not below fewest) where that was not enough.
+    // count significant digits, each of them right: p doubles from 96 until
+    // both ends of the bound round to the same digits, up to 6144 bits (a
+    // bound near 1e-1850), and below count digits (not below fewest) where
+    // that was not enough.
     // Returns {text, value (a double), digits}; {text: '0', value: 0,
     // digits: Infinity} for an exact 0; or null if not even fewest digits
     // are sure.
