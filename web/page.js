@@ -758,10 +758,6 @@
         });
     }
 
-    function numberText(v) {
-        return gText(v, 6);
-    }
-
     /*** The rule's picture ***/
 
     // f over the interval; every point where the program evaluates f, the
@@ -792,11 +788,11 @@
         }
         var reversed = read.pp > read.kp;
         var title = say('Reguła Simpsona: ', 'Simpson\'s rule: ') + steps(n) +
-            say(' od ', ' from ') + numberText(read.pp) + say(' do ', ' to ') +
-            numberText(read.kp);
+            say(' od ', ' from ') + gText(read.pp, 6) + say(' do ', ' to ') +
+            gText(read.kp, 6);
         var description = say('Funkcja f na przedziale od ',
                               'The function f on the interval from ') +
-            numberText(low) + say(' do ', ' to ') + numberText(high) + '; ' +
+            gText(low, 6) + say(' do ', ' to ') + gText(high, 6) + '; ' +
             (list.length > 0
                 ? parabolas(list.length) + say(
                     ' Simpsona przez ' + (2 * list.length + 1) + ' punktów ' +

@@ -394,6 +394,54 @@ describe('the page served over HTTP', () => {
     });
 });
 
+// What the error figure draws, in the SVG's own units; run in the page.
+function drawn() {
+    const svg = document.getElementById('wykres-bledu');
+    const number = (e, name) => Number(e.getAttribute(name));
+    const ticks = (axis, coordinate) => [...svg.querySelectorAll(
+        `.${axis} line`)].map((line, i) => ({
+        at: number(line, coordinate),
+        label: svg.querySelectorAll(`.${axis} text`)[i].textContent,
+    }));
+    const frame = svg.querySelector('rect');
+    const line = (name) => {
+        const e = svg.querySelector(name);
+        return e && ['x1', 'y1', 'x2', 'y2'].map((k) => number(e, k));
+    };
+    return {
+        x: ticks('os-x', 'x1'), y: ticks('os-y', 'y1'),
+        top: number(frame, 'y'), bottom: number(frame, 'y') + number(frame, 'height'),
+        dots: [...svg.querySelectorAll('.blad')].map((c) => ({
+            n: number(c, 'data-n'), x: number(c, 'cx'), y: number(c, 'cy') })),
+        floor: line('.granica'), slope: line('.nachylenie'),
+        slopeTrapezoid: line('.nachylenie-trapez'),
+        description: document.getElementById('blad-opis').textContent,
+    };
+}
+
+// The straight line through labelled ticks: value -> position.
+function axis(ticks, value) {
+    const points = ticks.map((t) => ({ v: value(t.label), at: t.at }));
+    const [p, q] = [points[0], points[points.length - 1]];
+    const perUnit = (q.at - p.at) / (q.v - p.v);
+    for (const t of points) {
+        assert.ok(Math.abs(p.at + (t.v - p.v) * perUnit - t.at) < 1e-6,
+                  'ticks evenly spaced');
+    }
+    return { at: (v) => p.at + (v - p.v) * perUnit, perUnit };
+}
+
+// Both axes of the error figure, logarithmic, as their labels give them.
+function logAxes(figure) {
+    const log = (label) => Math.log10(Number(label));
+    return { sx: axis(figure.x, log), sy: axis(figure.y, log) };
+}
+
+// The slope of a line [x1, y1, x2, y2] on those axes.
+function rise(line, { sx, sy }) {
+    return ((line[3] - line[1]) / sy.perUnit) / ((line[2] - line[0]) / sx.perUnit);
+}
+
 // The error figure read as a person reads it: each dot's height on the
 // labelled axis against the error of the program's own result for its
 // number of steps, taken against mpmath's integral; the dotted floor at
@@ -406,42 +454,6 @@ describe('the error figure', () => {
         await shownLine(page);
     });
     after(async () => page.close());
-
-    // What the figure draws, in the SVG's own units.
-    function drawn() {
-        const svg = document.getElementById('wykres-bledu');
-        const number = (e, name) => Number(e.getAttribute(name));
-        const ticks = (axis, coordinate) => [...svg.querySelectorAll(
-            `.${axis} line`)].map((line, i) => ({
-            at: number(line, coordinate),
-            label: svg.querySelectorAll(`.${axis} text`)[i].textContent,
-        }));
-        const frame = svg.querySelector('rect');
-        const line = (name) => {
-            const e = svg.querySelector(name);
-            return e && ['x1', 'y1', 'x2', 'y2'].map((k) => number(e, k));
-        };
-        return {
-            x: ticks('os-x', 'x1'), y: ticks('os-y', 'y1'),
-            top: number(frame, 'y'), bottom: number(frame, 'y') + number(frame, 'height'),
-            dots: [...svg.querySelectorAll('.blad')].map((c) => ({
-                n: number(c, 'data-n'), x: number(c, 'cx'), y: number(c, 'cy') })),
-            floor: line('.granica'), slope: line('.nachylenie'),
-            description: document.getElementById('blad-opis').textContent,
-        };
-    }
-
-    // The straight line through labelled ticks: value -> position.
-    function axis(ticks, value) {
-        const points = ticks.map((t) => ({ v: value(t.label), at: t.at }));
-        const [p, q] = [points[0], points[points.length - 1]];
-        const perUnit = (q.at - p.at) / (q.v - p.v);
-        for (const t of points) {
-            assert.ok(Math.abs(p.at + (t.v - p.v) * perUnit - t.at) < 1e-6,
-                      'ticks evenly spaced');
-        }
-        return { at: (v) => p.at + (v - p.v) * perUnit, perUnit };
-    }
 
     // Intervals, with mpmath's integral from the floats of their ends.
     const figures = [
@@ -469,8 +481,8 @@ describe('the error figure', () => {
             }, [a, b]);
             assert.ok(figure.x.length >= 2 && figure.y.length >= 2,
                       'two labelled ticks on each axis at least');
-            const sx = axis(figure.x, (label) => Math.log10(Number(label)));
-            const sy = axis(figure.y, (label) => Math.log10(Number(label)));
+            const axes = logAxes(figure);
+            const { sx, sy } = axes;
             const errors = results.map((r) => Math.abs(Number(r) - exact));
             const finite = errors.filter((e) => isFinite(e) && e > 0).length;
             assert.equal(figure.dots.length, finite);
@@ -494,8 +506,8 @@ describe('the error figure', () => {
                 assert.equal(figure.slope, null);
             } else if (expected.slope) {
                 const [x1, y1, x2, y2] = figure.slope;
-                const rise = ((y2 - y1) / sy.perUnit) / ((x2 - x1) / sx.perUnit);
-                assert.ok(Math.abs(rise + 4) < 1e-9, `slope ${rise}`);
+                const slope = rise(figure.slope, axes);
+                assert.ok(Math.abs(slope + 4) < 1e-9, `slope ${slope}`);
                 const on = figure.dots.filter((d) => Math.abs(
                     y1 + (d.x - x1) * (y2 - y1) / (x2 - x1) - d.y) < 0.01);
                 assert.ok(on.some((d) => errors[d.n - 1] >= 16 * floor),
@@ -607,22 +619,9 @@ describe('the trapezoid rule', () => {
         assert.ok(await trapezoids.isVisible());
         assert.equal(await marks(page, 'trapezy'), 1);
         assert.equal(await page.locator('#wykres-bledu .blad-trapez').count(), 499);
-        const line = await page.locator('#wykres-bledu .nachylenie-trapez')
-            .evaluate((l) => ['x1', 'y1', 'x2', 'y2'].map((k) => Number(l.getAttribute(k))));
-        const perDecade = await page.locator('#wykres-bledu').evaluate((svg) => {
-            const at = (sel) => [...svg.querySelectorAll(sel)].map((l) =>
-                Number(l.getAttribute(sel.includes('os-x') ? 'x1' : 'y1')));
-            const x = at('.os-x line');
-            const y = at('.os-y line');
-            const labelsX = [...svg.querySelectorAll('.os-x text')].map((t) => t.textContent);
-            const labelsY = [...svg.querySelectorAll('.os-y text')].map((t) => t.textContent);
-            return {
-                x: (x[x.length - 1] - x[0]) / Math.log10(Number(labelsX[x.length - 1]) / Number(labelsX[0])),
-                y: (y[y.length - 1] - y[0]) / Math.log10(Number(labelsY[y.length - 1]) / Number(labelsY[0])),
-            };
-        });
-        const rise = ((line[3] - line[1]) / perDecade.y) / ((line[2] - line[0]) / perDecade.x);
-        assert.ok(Math.abs(rise + 2) < 1e-9, `slope ${rise}`);
+        const figure = await page.evaluate(drawn);
+        const slope = rise(figure.slopeTrapezoid, logAxes(figure));
+        assert.ok(Math.abs(slope + 2) < 1e-9, `slope ${slope}`);
         await page.close();
     });
 });

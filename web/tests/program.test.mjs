@@ -41,12 +41,19 @@ for (const [what, body, expected] of rows) {
     });
 }
 
+// The program as the wasi build makes it (SIMPSON_WASM), compiled once.
+let compiledBuild = null;
+function wasiBuild() {
+    compiledBuild ??= program.compile(
+        readFileSync(process.env.SIMPSON_WASM).toString('base64'));
+    return compiledBuild;
+}
+
 // The program itself, as the wasi build makes it, twice on one compiled
 // module: each run starts from the program's first state.
 test('the program runs afresh each time', { skip: !process.env.SIMPSON_WASM },
     async () => {
-        const compiled = await program.compile(
-            readFileSync(process.env.SIMPSON_WASM).toString('base64'));
+        const compiled = await wasiBuild();
         for (const input of ['0\n1\n10\n', '0\n1\n10\n']) {
             const outcome = await program.run(compiled, input);
             assert.equal(outcome.status, 0);
@@ -71,8 +78,7 @@ const readRows = [
 for (const [input, pp, kp, lkrokow, answers] of readRows) {
     test(`the program reads ${JSON.stringify(input)}`,
         { skip: !process.env.SIMPSON_WASM }, async () => {
-            const compiled = await program.compile(
-                readFileSync(process.env.SIMPSON_WASM).toString('base64'));
+            const compiled = await wasiBuild();
             assert.deepEqual(await program.read(compiled, input),
                              { pp, kp, lkrokow, answers });
         });
@@ -83,8 +89,7 @@ for (const [input, pp, kp, lkrokow, answers] of readRows) {
 // f(-1) are written 1.75823 and 0.0264085, and f is NaN at infinity.
 test('f is the program\'s at the points given', { skip: !process.env.SIMPSON_WASM },
     async () => {
-        const compiled = await program.compile(
-            readFileSync(process.env.SIMPSON_WASM).toString('base64'));
+        const compiled = await wasiBuild();
         for (let i = 0; i < 2; i++) {
             const values = await program.integrand(compiled, [0, 1, 0.5, -1, Infinity]);
             assert.equal(values[0], 1.5);
