@@ -10,7 +10,7 @@ set(SIMPSON_DEBIAN_MAINTAINER "the simpson authors <simpson@example.org>"
 set(SIMPSON_MAINTAINER ${SIMPSON_DEBIAN_MAINTAINER})
 
 function(simpson_debian_flags target)
-    find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+    simpson_find_tool(DPKG_BUILDFLAGS dpkg-dev NAMES dpkg-buildflags)
     set(maint_options "")
     if(NOT DEFINED ENV{DEB_BUILD_MAINT_OPTIONS})
         set(maint_options DEB_BUILD_MAINT_OPTIONS=hardening=+all)

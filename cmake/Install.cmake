@@ -23,7 +23,7 @@ if(WIN32)
     set_property(DIRECTORY APPEND PROPERTY
         CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
     # Both manual pages as HTML, made by mandoc from man/.
-    find_program(MANDOC mandoc REQUIRED)
+    simpson_find_tool(MANDOC mandoc NAMES mandoc)
     set(pages "")
     set(html_pages simpson.html simpson.pl.html)
     set(man_pages man/simpson.1 man/pl/simpson.1)

@@ -28,6 +28,8 @@ if(SIMPSON_DEBIAN)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 elseif(WIN32)
     set(simpson_package_generator ZIP)
+    # cmake/RepackArchive.cmake makes the zip again with zip.
+    simpson_find_tool(ZIP zip NAMES zip)
     set(CPACK_PACKAGE_FILE_NAME
         simpson-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
 else()

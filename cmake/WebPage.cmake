@@ -6,6 +6,9 @@
 # any static host.
 
 set(web ${PROJECT_BINARY_DIR}/web)
+# zip makes the archive; at configure time, so that a missing zip is told
+# with its package before anything is built.
+simpson_find_tool(ZIP zip NAMES zip)
 set(web_files index.html simpson.css program.js maths.js integral.js page.js)
 set(web_outputs ${web}/simpson-wasm.js)
 foreach(file IN LISTS web_files)

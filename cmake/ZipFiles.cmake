@@ -4,8 +4,10 @@
 # times (-X) and without entries for folders (-D), the files in the order
 # given, each with the time SOURCE_DATE_EPOCH taken in UTC.  A zip keeps
 # times in steps of two seconds, so an odd time is kept one second less.
+include(${CMAKE_CURRENT_LIST_DIR}/Tools.cmake)
+
 function(simpson_zip_files package folder)
-    find_program(ZIP zip REQUIRED)
+    simpson_find_tool(ZIP zip NAMES zip)
     find_program(TOUCH touch REQUIRED)
     execute_process(
         COMMAND ${TOUCH} -d @$ENV{SOURCE_DATE_EPOCH} ${ARGN}

@@ -6,14 +6,22 @@ set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+include(${CMAKE_CURRENT_LIST_DIR}/../Tools.cmake)
+simpson_find_compiler()
+simpson_find_tool(SIMPSON_WASM_LD lld NAMES wasm-ld NO_CACHE)
+simpson_need_file(wasi-libc /usr/lib/wasm32-wasi/libc.a)
+simpson_need_file(libc++-14-dev-wasm32 /usr/lib/wasm32-wasi/libc++.a)
+simpson_need_file(libc++abi-14-dev-wasm32 /usr/lib/wasm32-wasi/libc++abi.a)
+simpson_need_file(libclang-rt-14-dev-wasm32
+    /usr/lib/llvm-*/lib/clang/*/lib/wasi/libclang_rt.builtins-wasm32.a)
 # The platform file, Platform/WASI.cmake, is the project's own.
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/..)
 # GNU strip does not read WebAssembly; LLVM's does.
-find_program(CMAKE_STRIP NAMES llvm-strip-14 llvm-strip)
+simpson_find_tool(CMAKE_STRIP llvm-14 NAMES llvm-strip-14 llvm-strip)
 
 # Node 18, Debian 12's, wants the flag for WASI; --no-warnings keeps the
 # note that WASI is experimental off the program's standard error.
-find_program(SIMPSON_NODE NAMES node nodejs REQUIRED)
+simpson_find_tool(SIMPSON_NODE nodejs NAMES node nodejs)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${SIMPSON_NODE} --no-warnings
     --experimental-wasi-unstable-preview1
     ${CMAKE_CURRENT_LIST_DIR}/../../scripts/run-wasi.mjs)

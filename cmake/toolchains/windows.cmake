@@ -11,6 +11,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
 # would go to the standard error that the tests compare.  Debian puts
 # wine64 and wineserver outside PATH.  The tests start wine's server and
 # session once, before the first run of the program (cmake/Tests.cmake).
+set(SIMPSON_LAUNCHER_PACKAGE wine64)
 find_program(SIMPSON_WINE NAMES wine64 wine PATHS /usr/lib/wine
     NO_CMAKE_FIND_ROOT_PATH)
 find_program(SIMPSON_WINESERVER NAMES wineserver64 wineserver

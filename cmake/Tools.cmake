@@ -1,0 +1,45 @@
+# simpson_find_tool(VAR PACKAGE NAMES name... [other find_program options])
+# finds a program that the build cannot go without, as find_program does,
+# or stops the configure step with the Debian package that holds it: a
+# new machine then learns what to install, not only what is missing.
+function(simpson_find_tool var package)
+    find_program(${var} ${ARGN})
+    if(NOT ${var})
+        list(GET ARGN 1 name)
+        message(FATAL_ERROR "simpson: this build needs ${name}, which is "
+            "not installed here (apt-get install ${package})")
+    endif()
+endfunction()
+
+# simpson_need_file(PACKAGE PATH...) stops the configure step, naming
+# PACKAGE, unless one of the files PATH (which may hold wildcards) exists.
+function(simpson_need_file package)
+    file(GLOB found ${ARGN})
+    if(NOT found)
+        list(GET ARGN 0 path)
+        get_filename_component(name "${path}" NAME)
+        message(FATAL_ERROR "simpson: this build needs ${name}, which is "
+            "not installed here (apt-get install ${package})")
+    endif()
+endfunction()
+
+# simpson_find_compiler() stops the configure step before CMake looks for
+# a compiler that is not installed, naming its Debian package: clang for
+# clang++, g++-<triple> for a cross compiler (g++-mingw-w64-x86-64 for
+# Windows's).
+function(simpson_find_compiler)
+    if(NOT CMAKE_CXX_COMPILER OR IS_ABSOLUTE "${CMAKE_CXX_COMPILER}")
+        return()
+    endif()
+    if(CMAKE_CXX_COMPILER MATCHES "^clang")
+        set(package clang)
+    elseif(CMAKE_CXX_COMPILER MATCHES "^x86_64-w64-mingw32-")
+        set(package g++-mingw-w64-x86-64)
+    elseif(CMAKE_CXX_COMPILER MATCHES "^(.+)-g\\+\\+")
+        set(package g++-${CMAKE_MATCH_1})
+    else()
+        return()
+    endif()
+    simpson_find_tool(SIMPSON_CXX_FOUND ${package}
+        NAMES ${CMAKE_CXX_COMPILER} NO_CACHE)
+endfunction()
