@@ -20,6 +20,19 @@ set(program_version ${PROJECT_VERSION})
 
 # The launcher alone, as one argument of a CMake script.
 string(REPLACE ";" "|" launcher_arg "${CMAKE_CROSSCOMPILING_EMULATOR}")
+# It must be installed here, or the configure step says which package
+# holds it: wine64 for Windows's (behind setarch and env), qemu-user for
+# the others'.
+if(SIMPSON_LAUNCHER_PACKAGE AND CMAKE_CROSSCOMPILING_EMULATOR
+        AND NOT SIMPSON_TEST_COMMAND)
+    if(WIN32)
+        set(launcher ${SIMPSON_WINE})
+    else()
+        list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 launcher)
+    endif()
+    simpson_find_tool(SIMPSON_LAUNCHER_FOUND ${SIMPSON_LAUNCHER_PACKAGE}
+        NAMES ${launcher} NO_CACHE)
+endif()
 
 # Wine's first run in a prefix boots a session: services that outlive the
 # run and hold its output open, so that a test would wait for them.  And
@@ -79,8 +92,12 @@ else()
 endif()
 
 # A test that cannot run where a tool it needs is missing says why and is
-# reported as skipped, not left out.
+# reported as skipped, not left out.  After the tests, ctest lists the
+# skipped ones with their reasons.
 set(skipped "^skipped: ")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CTestCustom.cmake @ONLY CONTENT
+[==[set(CTEST_CUSTOM_POST_TEST [["@CMAKE_COMMAND@" "-DLOG=@PROJECT_BINARY_DIR@/Testing/Temporary/LastTest.log" -P "@PROJECT_SOURCE_DIR@/tests/list_skips.cmake"]])
+]==])
 
 # Both manual pages render without a warning, where groff is installed.
 # The Polish page is UTF-8, rendered for a terminal: groff's default
@@ -148,7 +165,7 @@ endif()
 if(generator STREQUAL "DEB" AND NOT DPKG_DEB)
     foreach(test PackageHoldsEveryFile PackageIsReproducible)
         add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -E echo
-            "skipped: dpkg-deb is not installed (apt-get install dpkg)")
+            "skipped: no dpkg-deb (apt-get install dpkg)")
         set_tests_properties(${test} PROPERTIES
             SKIP_REGULAR_EXPRESSION ${skipped})
     endforeach()

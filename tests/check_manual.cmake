@@ -3,7 +3,7 @@
 # (separated by |) choose the input encoding and the device.  Without
 # groff (GROFF empty) it says so, and ctest reports the test as skipped.
 if(NOT GROFF)
-    message("skipped: groff is not installed (apt-get install groff-base)")
+    message("skipped: no groff (apt-get install groff-base)")
     return()
 endif()
 string(REPLACE "|" ";" OPTIONS "${OPTIONS}")

@@ -30,6 +30,6 @@ function(simpson_collating_locale work)
         endif()
     endforeach()
     set(collating_locale "" PARENT_SCOPE)
-    set(collating_missing "no Polish UTF-8 locale, and none to make one from \
-(apt-get install locales)" PARENT_SCOPE)
+    set(collating_missing "no Polish locale (apt-get install locales)"
+        PARENT_SCOPE)
 endfunction()

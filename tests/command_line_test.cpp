@@ -19,14 +19,15 @@ struct CommandLineCase {
     int status;
 };
 
-// A row's name: its arguments, as a terminal can show them.
+// A row as a failure shows it: its arguments, as a terminal can show them.
 void PrintTo(const CommandLineCase& c, std::ostream* os)
 {
     std::string shown;
     for (const std::string& a : c.arguments) {
         shown += (shown.empty() ? "\"" : " \"") + a + '"';
     }
-    *os << printable(shown, 22);
+    // An argument 100000 characters long shows as its start and its end.
+    *os << printable(shown, 60);
 }
 
 // Every line, of the usage and of the refusals alike, fits 80 columns.

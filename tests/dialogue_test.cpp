@@ -22,7 +22,7 @@ struct ResultCase {
     const char* printed;
 };
 
-// A row's name: its input, as a terminal can show it.
+// A row as a failure shows it: its input, as a terminal can show it.
 void PrintTo(const ResultCase& c, std::ostream* os)
 {
     *os << printable(c.input);
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(LongNumbers, Prints, testing::ValuesIn(longNumbers));
 
 // Each prompt is on standard output before the program waits for its
 // answer, so a person at a terminal sees the question first.
-TEST(Conversation, EachPromptComesBeforeItsAnswerIsRead)
+TEST(Prompt, ComesBeforeItsAnswerIsRead)
 {
     Session session;
     EXPECT_EQ(session.readOutput(askStart.size()), askStart);
@@ -341,7 +341,7 @@ const UnreadableInput unreadable[] = {
     {"a directory", "/", O_RDONLY},
     {"write-only descriptor", "/dev/null", O_WRONLY},
 };
-INSTANTIATE_TEST_SUITE_P(StandardInput, ReadError,
+INSTANTIATE_TEST_SUITE_P(Input, ReadError,
                          testing::ValuesIn(unreadable));
 
 // A read that fails after part of an answer is a read error too, not an
@@ -415,7 +415,7 @@ const WriteCase unwritable[] = {
     {{}, "nie mozna zapisac wyniku na standardowe wyjscie"},
     {{"--help"}, "nie mozna zapisac na standardowe wyjscie"},
 };
-INSTANTIATE_TEST_SUITE_P(StandardOutput, WriteFailure,
+INSTANTIATE_TEST_SUITE_P(Output, WriteFailure,
                          testing::ValuesIn(unwritable));
 
 } // namespace

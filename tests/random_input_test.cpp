@@ -32,7 +32,7 @@ std::string randomInput(std::mt19937& random)
     return input;
 }
 
-TEST(RandomInput, EndsInAResultOrInOneRefusal)
+TEST(RandomInput, EndsInResultOrRefusal)
 {
     // The generator starts from a fixed state: every run gets the same
     // inputs, so a failure can be reproduced.
@@ -42,7 +42,7 @@ TEST(RandomInput, EndsInAResultOrInOneRefusal)
     int refusals = 0;
     for (int run = 0; run < 400; run++) {
         const std::string input = randomInput(random);
-        SCOPED_TRACE("input \"" + printable(input, std::string::npos) + "\"");
+        SCOPED_TRACE("input \"" + printable(input) + "\"");
         const Outcome outcome = runProgram(input);
         ASSERT_FALSE(outcome.timedOut);
         if (outcome.status == 0) {

@@ -270,8 +270,6 @@ std::string printable(std::string_view text, std::size_t most)
     if (shown.empty()) {
         return "(empty)";
     }
-    // The start and the end, which tell apart long inputs that differ
-    // only in their middle or at their end, as test names must be.
     if (shown.size() > most) {
         const std::size_t tail = (most - 3) / 2;
         shown = shown.substr(0, most - 3 - tail) + "..." +

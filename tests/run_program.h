@@ -74,13 +74,12 @@ class Session {
 Outcome runProgram(std::string_view input,
                    const std::vector<std::string>& arguments = {});
 
-// text as a test's name or a message shows it: printable ASCII, with a
-// control character, a backslash or a byte beyond ASCII written as a C
-// escape (\n, \t, \x1b), "(empty)" for no text, and, past most
-// characters, its start and its end with "..." between, so that a
-// terminal shows it as it is and ctest's lines stay short.  Test names
-// must stay apart: ctest tells tests, and so the fixtures' order, by name.
-std::string printable(std::string_view text, std::size_t most = 24);
+// text as a failure shows it: printable ASCII, with a control character,
+// a backslash or a byte beyond ASCII written as a C escape (\n, \t,
+// \x1b), and "(empty)" for no text, so that a terminal shows it as it is;
+// past most characters, its start and its end with "..." between.
+std::string printable(std::string_view text,
+                      std::size_t most = std::string_view::npos);
 
 // Replaces the calling process, a child just forked, with the program
 // under test, started by argv (programArgv, or a copy of it with more

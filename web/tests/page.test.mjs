@@ -48,7 +48,7 @@ try {
 }
 if (chromiumPath === null || playwright === null) {
     const reason = chromiumPath === null
-        ? 'no chromium on PATH (apt-get install chromium, or set SIMPSON_CHROMIUM)'
+        ? 'no chromium (apt-get install chromium, or SIMPSON_CHROMIUM)'
         : 'no playwright-core (npm ci --prefix web)';
     // Where the tests must run, as in CI, their absence is a failure.
     const required = process.env.SIMPSON_PAGE_TESTS === 'required';
