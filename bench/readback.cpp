@@ -14,7 +14,7 @@
 //
 // usage: readback [STRIDE [WORKERS]]
 //   every STRIDE-th bit pattern (default 1: all 2^32), on WORKERS
-//   processes (default: every core).  Processes, not threads: the reader
+//   processes (default: the cores that the process may use).  Processes, not threads: the reader
 //   takes its characters from std::cin, of which a process has one.
 
 #ifndef SIMPSON_MAIN_CPP
@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include "cores.h"
 #include <streambuf>
 #include <sys/wait.h>
 #include <thread>
@@ -145,6 +146,35 @@ Wynik sprawdz(std::uint64_t od, std::uint64_t do_, std::uint64_t krok)
     return w;
 }
 
+// Counts the bytes that the workers write on the pipe until the last of
+// them closes it: on a terminal a line of progress, rewritten at most
+// every second, and a line when all are done.
+void pokazPostep(int rura, std::uint64_t kawalki, unsigned procesy)
+{
+    const bool terminal = isatty(2) != 0;
+    const auto start = std::chrono::steady_clock::now();
+    auto ostatnio = start;
+    std::uint64_t gotowe = 0;
+    char bajty[256];
+    ssize_t n = 0;
+    while ((n = read(rura, bajty, sizeof bajty)) > 0) {
+        gotowe += static_cast<std::uint64_t>(n);
+        const auto teraz = std::chrono::steady_clock::now();
+        if (terminal && teraz - ostatnio >= std::chrono::seconds(1)) {
+            std::fprintf(stderr, "\r%.0f%% of the bit patterns on %u processes\033[K",
+                         100.0 * static_cast<double>(gotowe) /
+                             static_cast<double>(kawalki),
+                         procesy);
+            ostatnio = teraz;
+        }
+    }
+    close(rura);
+    const std::chrono::duration<double> czas =
+        std::chrono::steady_clock::now() - start;
+    std::fprintf(stderr, "%sall bit patterns read back in %.0f s\n",
+                 terminal ? "\r\033[K" : "", czas.count());
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -153,8 +183,8 @@ int main(int argc, char* argv[])
         argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1;
     const unsigned procesy =
         argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10))
-                 : std::max(1U, std::thread::hardware_concurrency());
-    if (krok == 0 || procesy == 0) {
+                 : rdzenie();
+    if (krok == 0 || procesy == 0 || procesy > 256) {
         std::fprintf(stderr, "usage: readback [STRIDE [WORKERS]]\n");
         return 2;
     }
@@ -164,11 +194,18 @@ int main(int argc, char* argv[])
     // (long) midpoints of large floats are spread over all of them.
     const std::uint64_t kawalek = krok * 65536;
     int rury[256][2];
+    // Each worker writes a byte here for each run of patterns it is done
+    // with, which the progress counts.
+    int postep[2];
+    if (pipe(postep) != 0) {
+        return 1;
+    }
     for (unsigned p = 0; p < procesy; p++) {
         if (pipe(rury[p]) != 0) {
             return 1;
         }
         if (fork() == 0) {
+            close(postep[0]);
             Wynik razem = {};
             for (std::uint64_t od = p * kawalek; od < wszystkie;
                  od += procesy * kawalek) {
@@ -178,12 +215,18 @@ int main(int argc, char* argv[])
                     razem.czytane[f] += w.czytane[f];
                     razem.zle[f] += w.zle[f];
                 }
+                const char kawalekGotowy = 1;
+                if (write(postep[1], &kawalekGotowy, 1) != 1) {
+                    _exit(1);
+                }
             }
             const ssize_t zapisane = write(rury[p][1], &razem, sizeof razem);
             _exit(zapisane == static_cast<ssize_t>(sizeof razem) ? 0 : 1);
         }
         close(rury[p][1]);
     }
+    close(postep[1]);
+    pokazPostep(postep[0], (wszystkie + kawalek - 1) / kawalek, procesy);
     Wynik razem = {};
     bool blad = false;
     for (unsigned p = 0; p < procesy; p++) {

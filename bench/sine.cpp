@@ -28,12 +28,17 @@
 #include SIMPSON_MAIN_CPP
 #undef main
 
+#include "cores.h"
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cinttypes>
 #include <cstdlib>
 #include <numeric>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -158,24 +163,49 @@ void sprawdz(float x, Wynik& w)
         std::min(w.najblizej, std::fabs(zredukuj(x).kat.glowa) / dwaPi.glowa);
 }
 
-// licz(i, czesc) for i from 0 below ile, on every core, each core with a
-// part of its own; returns the parts.
+// What naRdzeniach counts over, named in its progress on standard error.
+const char* etap = "";
+
+// licz(i, czesc) for i from 0 below ile, on every core that the process
+// may use, each core with a part of its own; returns the parts.  Tells
+// how far it is on standard error: on a terminal a line rewritten every
+// second, elsewhere a line when it is done.
 template <typename Czesc, typename Licz>
 std::vector<Czesc> naRdzeniach(std::uint64_t ile, Licz licz)
 {
-    const unsigned watki = std::max(1U, std::thread::hardware_concurrency());
+    const unsigned watki = rdzenie();
+    const auto start = std::chrono::steady_clock::now();
     std::vector<Czesc> czesci(watki);
+    std::atomic<std::uint64_t> zrobione{0};
+    std::atomic<unsigned> skonczone{0};
     std::vector<std::thread> robotnicy;
     for (unsigned t = 0; t < watki; t++) {
         robotnicy.emplace_back([&, t] {
+            std::uint64_t moje = 0;
             for (std::uint64_t i = t; i < ile; i += watki) {
                 licz(i, czesci[t]);
+                if (++moje % 65536 == 0) {
+                    zrobione += 65536;
+                }
             }
+            skonczone++;
         });
+    }
+    const bool terminal = isatty(2) != 0;
+    while (terminal && skonczone < watki) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::fprintf(stderr, "\r%s: %.0f%% on %u cores\033[K", etap,
+                     100.0 * static_cast<double>(zrobione) /
+                         static_cast<double>(ile),
+                     watki);
     }
     for (std::thread& r : robotnicy) {
         r.join();
     }
+    const std::chrono::duration<double> czas =
+        std::chrono::steady_clock::now() - start;
+    std::fprintf(stderr, "%s%s: done in %.0f s on %u cores\n",
+                 terminal ? "\r\033[K" : "", etap, czas.count(), watki);
     return czesci;
 }
 
@@ -381,7 +411,7 @@ void wypisz(const char* nazwa, const Wynik& w)
     std::printf("  nearest quarter turn: %.3g of a turn (2^%.1f)\n",
                 w.najblizej, std::log2(w.najblizej));
     for (std::size_t j = 0; j < ileLuzniejszych && !tylkoNaprawa; j++) {
-        std::printf("  with %s, f differs at %" PRIu64 "\n",
+        std::printf("  for the tests, with %s instead: f differs at %" PRIu64 "\n",
                     luzniejsze[j].nazwa, w.rozniceLuzniejszych[j]);
         for (const float x : w.przykladyLuzniejszych[j]) {
             std::printf("    x = %.9g\n", static_cast<double>(x));
@@ -406,16 +436,20 @@ int main(int argc, char* argv[])
     const std::uint32_t zaPi = bityFloat(3.14159274F); // the float above pi
     const std::uint32_t dwaDo24 = bityFloat(16777216.0F);
     const std::uint32_t nieskonczonosc = 0x7F800000U;
+    etap = "pi < |x| <= 2^24";
     const Wynik doDwaDo24 = przejdz(zaPi, dwaDo24 + 1, 1);
     wypisz("every float with pi < |x| <= 2^24", doDwaDo24);
+    etap = "|x| > 2^24";
     const Wynik powyzej =
         przejdz(dwaDo24 + 1, nieskonczonosc, static_cast<std::uint32_t>(krok));
     std::printf("\n");
     wypisz("every STRIDE-th float with |x| > 2^24", powyzej);
+    etap = "|x| <= pi";
     std::printf("\nevery float with |x| <= pi, where f takes the library's "
                 "sine:\n  hash of f up to pi: %016" PRIx64 "\n",
                 skrotDoPi());
     if (!tylkoNaprawa) {
+        etap = "every finite float, the sum in the other order";
         std::printf("\nevery finite float: f with its sum in the other order "
                     "differs at %" PRIu64 "\n",
                     innyPorzadek());

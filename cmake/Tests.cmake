@@ -96,7 +96,7 @@ endif()
 # skipped ones with their reasons.
 set(skipped "^skipped: ")
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CTestCustom.cmake @ONLY CONTENT
-[==[set(CTEST_CUSTOM_POST_TEST [["@CMAKE_COMMAND@" "-DLOG=@PROJECT_BINARY_DIR@/Testing/Temporary/LastTest.log" -P "@PROJECT_SOURCE_DIR@/tests/list_skips.cmake"]])
+[==[set(CTEST_CUSTOM_POST_TEST [["@CMAKE_COMMAND@" "-DLOGS=@PROJECT_BINARY_DIR@/Testing/Temporary" -P "@PROJECT_SOURCE_DIR@/tests/list_skips.cmake"]])
 ]==])
 
 # Both manual pages render without a warning, where groff is installed.

@@ -2,11 +2,16 @@
 # cmake/Tests.cmake): lists each test that was skipped with the reason it
 # gave, which ctest itself shows only under -V.  A test gives its reason
 # as a first line "skipped: ..." or, from GoogleTest, as the line after
-# "...: Skipped".  LOG is ctest's Testing/Temporary/LastTest.log.
-if(NOT EXISTS "${LOG}")
+# "...: Skipped".  LOGS is ctest's Testing/Temporary, where the log of
+# this run is LastTest.log.tmp until ctest ends, and LastTest.log after.
+set(log_file "${LOGS}/LastTest.log.tmp")
+if(NOT EXISTS "${log_file}")
+    set(log_file "${LOGS}/LastTest.log")
+endif()
+if(NOT EXISTS "${log_file}")
     return()
 endif()
-file(READ "${LOG}" log)
+file(READ "${log_file}" log)
 # One block a test, from its "N/M Test: NAME" line to the next one.
 # A semicolon would split the list of blocks: it stands as \x01 meanwhile.
 string(ASCII 1 semicolon)
