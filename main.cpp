@@ -33,11 +33,119 @@ static_assert(FLT_EVAL_METHOD == 0,
               "floating point with excess precision changes the printed "
               "digits; on 32-bit x86 build with -msse2 -mfpmath=sse");
 
-// Capacity of the node table and of the partial-area table: one run holds
-// at most N - 1 steps.
-const int N = 500;
+/*** Texts and the step limit ***/
+
+// Every text that the program writes stands here, each message whole, so
+// that a change of wording touches one line.  They are Polish without its
+// diacritics: plain ASCII, which every console shows alike (a Windows
+// console in any code page, a terminal in the C locale, a pipe), so that
+// no encoding changes a byte that a user or a script compares.
+
+// The most steps one run takes.  The tables of nodes and of partial areas
+// hold N entries, one more.
+const int najwiecejKrokow = 499;
+const int N = najwiecejKrokow + 1;
 
 namespace {
+
+// Each of the three questions, in the order asked, with the refusals of
+// its answer, each written after "Blad: " as one line.
+struct Pytanie {
+    const char* pytanie;      // the prompt, which the answer follows
+    const char* brak;         // the input ended before the answer
+    const char* nieLiczba;    // no number, or for the steps no whole one
+    const char* przecinek;    // a decimal comma (the start and the end)
+    const char* pozaZakresem; // beyond its type's range
+};
+const Pytanie oPoczatek = {
+    "Podaj poczatek przedzialu calkowania: ",
+    "brak poczatku przedzialu (koniec danych wejsciowych)",
+    "poczatek przedzialu nie jest liczba (separatorem jest kropka, np. 0.5)",
+    "poczatek przedzialu zapisany z przecinkiem (uzyj kropki, np. 0.5)",
+    "poczatek przedzialu poza zakresem liczb typu float",
+};
+const Pytanie oKoniec = {
+    "Podaj koniec przedzialu calkowania: ",
+    "brak konca przedzialu (koniec danych wejsciowych)",
+    "koniec przedzialu nie jest liczba (separatorem jest kropka, np. 0.5)",
+    "koniec przedzialu zapisany z przecinkiem (uzyj kropki, np. 0.5)",
+    "koniec przedzialu poza zakresem liczb typu float",
+};
+const Pytanie oKroki = {
+    "Podaj liczbe krokow: ",
+    "brak liczby krokow (koniec danych wejsciowych)",
+    "liczba krokow nie jest liczba calkowita",
+    nullptr,
+    "liczba krokow poza zakresem liczb typu int",
+};
+
+// The start of every refusal, and the refusals that no answer names; {}
+// stands for the number or the argument that the message shows.
+const char* const blad = "Blad: ";
+const char* const nieCzytam = "nie mozna czytac standardowego wejscia";
+const char* const zaDuzoKrokow = "za duzo krokow (najwyzej {})";
+const char* const nieZapisujeWyniku =
+    "nie mozna zapisac wyniku na standardowe wyjscie";
+const char* const nieZapisuje = "nie mozna zapisac na standardowe wyjscie";
+const char* const zbednyArgument =
+    "zbedny argument {} (zobacz: simpson --help)";
+const char* const nieznanyArgument =
+    "nieznany argument {} (zobacz: simpson --help)";
+
+// The result line starts so.
+const char* const wynikTo = "Simpson tako rzecze: ";
+
+// --help: the usage, with the step limit for {}, and where the manual is:
+// a Windows user has no man, and gets it as HTML beside the program.
+const char* const uzycie =
+    "Uzycie: simpson [--help | --version]\n"
+    "\n"
+    "Calkuje f(x) = e^(-x^2) + 0.5 + sin x (x w radianach) zlozona metoda\n"
+    "Simpsona: pyta o poczatek i koniec przedzialu oraz o liczbe krokow\n"
+    "(najwyzej {}) i wypisuje wiersz \"Simpson tako rzecze: \" z wynikiem.\n"
+    "\n"
+    "Odpowiedzi czyta ze standardowego wejscia, w osobnych wierszach albo\n"
+    "w jednym, rozdzielone odstepami.  Poczatek i koniec to liczby z kropka\n"
+    "dziesietna i wykladnikiem lub bez (-1, 2.5, 1e3), liczba krokow to\n"
+    "liczba calkowita.\n"
+    "\n"
+    "  --help     wypisuje ten opis\n"
+    "  --version  wypisuje wersje programu\n"
+    "\n"
+    "Kod wyjscia: 0 po wypisaniu wyniku; 1, gdy odpowiedz odrzucono, nie da\n"
+    "sie czytac wejscia albo zapisac wyniku; 2 przy blednym argumencie.\n"
+    "\n";
+#if defined(_WIN32)
+const char* const podrecznik =
+    "Pelny opis: simpson.html (po polsku: simpson.pl.html) obok programu.\n";
+#else
+const char* const podrecznik =
+    "Pelny opis: man simpson (po polsku: LANG=pl_PL.UTF-8 man simpson).\n";
+#endif
+
+// --version: the version, which the build passes from the project's own,
+// and the license.
+#ifndef SIMPSON_WERSJA
+#define SIMPSON_WERSJA "(wersja nieznana)"
+#endif
+const char* const wersja = "simpson " SIMPSON_WERSJA "\n"
+                           "Licencja MIT: wolno uzywac, kopiowac i zmieniac; "
+                           "bez gwarancji.\n";
+
+// Writes szablon with its {}, where it has one, replaced by what wstaw
+// writes.
+template <typename Wstaw>
+void wypelnij(std::ostream& wyjscie, std::string_view szablon, Wstaw wstaw)
+{
+    const std::size_t miejsce = szablon.find("{}");
+    if (miejsce == std::string_view::npos) {
+        wyjscie << szablon;
+        return;
+    }
+    wyjscie << szablon.substr(0, miejsce);
+    wstaw(wyjscie);
+    wyjscie << szablon.substr(miejsce + 2);
+}
 
 // sin x for x in radians, in double: the C library's sine of x, but the
 // program's own beyond pi where the library reduces a large argument
@@ -256,49 +364,43 @@ Odczyt czytaj(int& liczba)
 
 /*** Dialogue ***/
 
-// The end of the refusal of a start or an end that is not a number, with a
-// hint, since a decimal comma is the likeliest cause.  A step count is a
-// whole number, for which a decimal point is no hint.  Every refusal fits
-// an 80-column line.
-const char* const nieLiczba =
-    " nie jest liczba (separatorem jest kropka, np. 0.5)\n";
-const char* const nieCalkowita = " nie jest liczba calkowita\n";
-
-// Starts a refusal: ends the current line of standard output, so that at a
-// terminal the message stands on a line of its own, and returns standard
-// error with "Blad: " written.  The caller writes the rest of the one line.
-std::ostream& odmowa()
+// Refuses an answer: ends the current line of standard output, so that at
+// a terminal the message stands on a line of its own, and writes "Blad: "
+// and the message, liczba for its {}, as one line on standard error.  The
+// refusal of a start or an end that is not a number hints at the decimal
+// point, since a decimal comma is the likeliest cause; every refusal fits
+// 80 columns.
+void odmowa(const char* komunikat, int liczba = 0)
 {
     std::cout << std::endl;
-    return std::cerr << "Blad: ";
+    std::cerr << blad;
+    wypelnij(std::cerr, komunikat, [liczba](std::ostream& o) { o << liczba; });
+    std::cerr << '\n';
 }
 
-// Reads one answer into liczba.  On failure writes the refusal, naming the
-// answer by nazwa, or by brak after "brak" (none given), and returns false.
+// Reads one answer to the question p into liczba.  On failure writes the
+// refusal and returns false.
 //
 // Skipping white space through the stream flushes standard output, which
 // the stream is tied to, so the prompt is out before the program waits.
 // The stream sees a read error as the end of input; the error flag of
 // stdin, whose buffer std::cin shares while it is synchronised with stdio,
 // tells the two apart, also where the error cut an answer short.
-template <typename T>
-bool wczytaj(T& liczba, const char* nazwa, const char* brak)
+template <typename T> bool wczytaj(T& liczba, const Pytanie& p)
 {
     const bool koniec = (std::cin >> std::ws).eof();
     const Odczyt odczyt = koniec ? Odczyt::nieLiczba : czytaj(liczba);
-    const bool blad = std::ferror(stdin) != 0;
-    if (blad) {
-        odmowa() << "nie mozna czytac standardowego wejscia\n";
+    const bool bladWejscia = std::ferror(stdin) != 0;
+    if (bladWejscia) {
+        odmowa(nieCzytam);
     } else if (koniec) {
-        odmowa() << "brak " << brak << " (koniec danych wejsciowych)\n";
+        odmowa(p.brak);
     } else if (odczyt == Odczyt::pozaZakresem) {
-        const char* typ = std::is_integral<T>::value ? "int" : "float";
-        odmowa() << nazwa << " poza zakresem liczb typu " << typ << '\n';
+        odmowa(p.pozaZakresem);
     } else if (odczyt == Odczyt::nieLiczba) {
-        odmowa() << nazwa
-                 << (std::is_integral<T>::value ? nieCalkowita : nieLiczba);
+        odmowa(p.nieLiczba);
     }
-    return !blad && odczyt == Odczyt::liczba;
+    return !bladWejscia && odczyt == Odczyt::liczba;
 }
 
 // Reads the start or the end of the interval, as wczytaj does, and also
@@ -308,20 +410,20 @@ bool wczytaj(T& liczba, const char* nazwa, const char* brak)
 // gets a refusal of its own: "0,5" is a decimal comma.  The character is
 // already in the stream's buffer, so looking at it does not wait for more
 // input.
-bool wczytajKraniec(float& liczba, const char* nazwa, const char* brak)
+bool wczytajKraniec(float& liczba, const Pytanie& p)
 {
-    if (!wczytaj(liczba, nazwa, brak)) {
+    if (!wczytaj(liczba, p)) {
         return false;
     }
     const int c = wejscie().sgetc();
     if (c == ',') {
-        odmowa() << nazwa << " zapisany z przecinkiem (uzyj kropki, np. 0.5)\n";
+        odmowa(p.przecinek);
         return false;
     }
     // The reader took every digit, so none can follow.
     if (c != std::char_traits<char>::eof() && !bialy(c) && c != '+' &&
         c != '-' && c != '.') {
-        odmowa() << nazwa << nieLiczba;
+        odmowa(p.nieLiczba);
         return false;
     }
     return true;
@@ -332,71 +434,37 @@ bool wczytajKraniec(float& liczba, const char* nazwa, const char* brak)
 // page's reading (see "Reading for the page" below).
 bool zapytajOPoczatek(float& pp)
 {
-    std::cout << "Podaj poczatek przedzialu calkowania: ";
-    return wczytajKraniec(pp, "poczatek przedzialu", "poczatku przedzialu");
+    std::cout << oPoczatek.pytanie;
+    return wczytajKraniec(pp, oPoczatek);
 }
 
 bool zapytajOKoniec(float& kp)
 {
-    std::cout << "Podaj koniec przedzialu calkowania: ";
-    return wczytajKraniec(kp, "koniec przedzialu", "konca przedzialu");
+    std::cout << oKoniec.pytanie;
+    return wczytajKraniec(kp, oKoniec);
 }
 
 bool zapytajOKroki(int& lkrokow)
 {
-    std::cout << "Podaj liczbe krokow: ";
-    return wczytaj(lkrokow, "liczba krokow", "liczby krokow");
+    std::cout << oKroki.pytanie;
+    return wczytaj(lkrokow, oKroki);
 }
 
 /*** Command line ***/
 
-// The version, which the build passes from the project's own.
-#ifndef SIMPSON_WERSJA
-#define SIMPSON_WERSJA "(wersja nieznana)"
-#endif
-
-// Where the manual is: a Windows user has no man, and gets it as HTML
-// beside the program.
-#if defined(_WIN32)
-const char* const podrecznik =
-    "Pelny opis: simpson.html (po polsku: simpson.pl.html) obok programu.\n";
-#else
-const char* const podrecznik =
-    "Pelny opis: man simpson (po polsku: LANG=pl_PL.UTF-8 man simpson).\n";
-#endif
-
-const char* const uzycie =
-    "Uzycie: simpson [--help | --version]\n"
-    "\n"
-    "Calkuje f(x) = e^(-x^2) + 0.5 + sin x (x w radianach) zlozona metoda\n"
-    "Simpsona: pyta o poczatek i koniec przedzialu oraz o liczbe krokow\n"
-    "(najwyzej 499) i wypisuje wiersz \"Simpson tako rzecze: \" z wynikiem.\n"
-    "\n"
-    "Odpowiedzi czyta ze standardowego wejscia, w osobnych wierszach albo\n"
-    "w jednym, rozdzielone odstepami.  Poczatek i koniec to liczby z kropka\n"
-    "dziesietna i wykladnikiem lub bez (-1, 2.5, 1e3), liczba krokow to\n"
-    "liczba calkowita.\n"
-    "\n"
-    "  --help     wypisuje ten opis\n"
-    "  --version  wypisuje wersje programu\n"
-    "\n"
-    "Kod wyjscia: 0 po wypisaniu wyniku; 1, gdy odpowiedz odrzucono, nie da\n"
-    "sie czytac wejscia albo zapisac wyniku; 2 przy blednym argumencie.\n"
-    "\n";
-
 // Writes the argument of a refusal, at most 24 characters of it, each
 // control character as '?', so that the line fits 80 columns and writes no
 // terminal control sequence.
-void wypiszArgument(const char* argument)
+void wypiszArgument(std::ostream& wyjscie, const char* argument)
 {
     const std::size_t najwiecej = 24;
     const std::size_t dlugosc = std::strlen(argument);
     for (std::size_t i = 0; i < dlugosc && i < najwiecej; i++) {
         const auto c = static_cast<unsigned char>(argument[i]);
-        std::cerr << (c < 0x20 || c == 0x7F ? '?' : argument[i]);
+        wyjscie << (c < 0x20 || c == 0x7F ? '?' : argument[i]);
     }
     if (dlugosc > najwiecej) {
-        std::cerr << "...";
+        wyjscie << "...";
     }
 }
 
@@ -407,21 +475,22 @@ int argumenty(int argc, char* argv[])
 {
     const std::string_view pierwszy = argv[1];
     if (argc == 2 && pierwszy == "--help") {
-        std::cout << uzycie << podrecznik;
+        wypelnij(std::cout, uzycie,
+                 [](std::ostream& o) { o << najwiecejKrokow; });
+        std::cout << podrecznik;
     } else if (argc == 2 && pierwszy == "--version") {
-        std::cout << "simpson " SIMPSON_WERSJA "\n"
-                     "Licencja MIT: wolno uzywac, kopiowac i zmieniac; bez "
-                     "gwarancji.\n";
+        std::cout << wersja;
     } else {
         const bool znany = pierwszy == "--help" || pierwszy == "--version";
-        std::cerr << (znany ? "Blad: zbedny argument "
-                            : "Blad: nieznany argument ");
-        wypiszArgument(argv[znany ? 2 : 1]);
-        std::cerr << " (zobacz: simpson --help)\n";
+        const char* const argument = argv[znany ? 2 : 1];
+        std::cerr << blad;
+        wypelnij(std::cerr, znany ? zbednyArgument : nieznanyArgument,
+                 [argument](std::ostream& o) { wypiszArgument(o, argument); });
+        std::cerr << '\n';
         return 2;
     }
     if (!std::cout.flush()) {
-        std::cerr << "Blad: nie mozna zapisac na standardowe wyjscie\n";
+        std::cerr << blad << nieZapisuje << '\n';
         return 1;
     }
     return 0;
@@ -452,8 +521,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     // Both tables hold N entries: more steps would write past their end.
-    if (lkrokow > N - 1) {
-        odmowa() << "za duzo krokow (najwyzej " << N - 1 << ")\n";
+    if (lkrokow > najwiecejKrokow) {
+        odmowa(zaDuzoKrokow, najwiecejKrokow);
         return 1;
     }
     std::cout << std::endl;
@@ -477,7 +546,7 @@ int main(int argc, char* argv[])
 
     const float wynik = simpson(x, krok, lkrokow);
 
-    std::cout << "Simpson tako rzecze: ";
+    std::cout << wynikTo;
     // The sign of a NaN carries nothing; write it plainly, never "-nan".
     if (std::isnan(wynik)) {
         std::cout << "nan";
@@ -486,7 +555,7 @@ int main(int argc, char* argv[])
     }
     // A result that never reached its reader is no success.
     if (!std::cout.flush()) {
-        std::cerr << "Blad: nie mozna zapisac wyniku na standardowe wyjscie\n";
+        std::cerr << blad << nieZapisujeWyniku << '\n';
         return 1;
     }
     return 0;

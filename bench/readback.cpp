@@ -14,8 +14,9 @@
 //
 // usage: readback [STRIDE [WORKERS]]
 //   every STRIDE-th bit pattern (default 1: all 2^32), on WORKERS
-//   processes (default: the cores that the process may use).  Processes, not threads: the reader
-//   takes its characters from std::cin, of which a process has one.
+//   processes (default: the cores that the process may use).  Processes, not
+//   threads: the reader takes its characters from std::cin, of which a process
+//   has one.
 
 #ifndef SIMPSON_MAIN_CPP
 #define SIMPSON_MAIN_CPP "../main.cpp"
@@ -24,13 +25,13 @@
 #include SIMPSON_MAIN_CPP
 #undef main
 
+#include "cores.h"
 #include <charconv>
 #include <chrono>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include "cores.h"
 #include <streambuf>
 #include <sys/wait.h>
 #include <thread>
@@ -161,7 +162,8 @@ void pokazPostep(int rura, std::uint64_t kawalki, unsigned procesy)
         gotowe += static_cast<std::uint64_t>(n);
         const auto teraz = std::chrono::steady_clock::now();
         if (terminal && teraz - ostatnio >= std::chrono::seconds(1)) {
-            std::fprintf(stderr, "\r%.0f%% of the bit patterns on %u processes\033[K",
+            std::fprintf(stderr,
+                         "\r%.0f%% of the bit patterns on %u processes\033[K",
                          100.0 * static_cast<double>(gotowe) /
                              static_cast<double>(kawalki),
                          procesy);

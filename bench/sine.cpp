@@ -411,7 +411,8 @@ void wypisz(const char* nazwa, const Wynik& w)
     std::printf("  nearest quarter turn: %.3g of a turn (2^%.1f)\n",
                 w.najblizej, std::log2(w.najblizej));
     for (std::size_t j = 0; j < ileLuzniejszych && !tylkoNaprawa; j++) {
-        std::printf("  for the tests, with %s instead: f differs at %" PRIu64 "\n",
+        std::printf("  for the tests, with %s instead: f differs at %" PRIu64
+                    "\n",
                     luzniejsze[j].nazwa, w.rozniceLuzniejszych[j]);
         for (const float x : w.przykladyLuzniejszych[j]) {
             std::printf("    x = %.9g\n", static_cast<double>(x));

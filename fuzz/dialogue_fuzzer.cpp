@@ -10,17 +10,14 @@
 #include "../main.cpp"
 #undef main
 
+#include "../tests/program_texts.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 
 namespace {
-
-const std::string prompts = "Podaj poczatek przedzialu calkowania: "
-                            "Podaj koniec przedzialu calkowania: "
-                            "Podaj liczbe krokow: ";
-const std::string resultPrefix = "Simpson tako rzecze: ";
 
 void require(bool condition)
 {
@@ -83,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                 std::string::npos);
     } else {
         require(status == 1);
-        require(err.compare(0, 6, "Blad: ") == 0);
+        require(err.compare(0, refusal.size(), refusal) == 0);
         require(err.find('\n') == err.size() - 1);
         require(err.size() - 1 <= 80);
         require(!out.empty() && out.back() == '\n');

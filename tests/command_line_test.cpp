@@ -1,6 +1,7 @@
 // The program's command line: --help and --version, as GNU programs have
 // them, and a refusal of anything else before the dialogue starts.
 
+#include "program_texts.h"
 #include "program_under_test.h"
 #include "run_program.h"
 
@@ -53,57 +54,28 @@ TEST_P(CommandLine, IsAnswered)
     expectEveryLineFits(run.err);
 }
 
-const std::string manual =
-    programIsWindows
-        ? "Pelny opis: simpson.html (po polsku: simpson.pl.html) obok "
-          "programu.\n"
-        : "Pelny opis: man simpson (po polsku: LANG=pl_PL.UTF-8 man "
-          "simpson).\n";
-const std::string seeHelp = " (zobacz: simpson --help)\n";
-// The usage, whole; where the manual is follows it.
-const std::string usage =
-    "Uzycie: simpson [--help | --version]\n"
-    "\n"
-    "Calkuje f(x) = e^(-x^2) + 0.5 + sin x (x w radianach) zlozona metoda\n"
-    "Simpsona: pyta o poczatek i koniec przedzialu oraz o liczbe krokow\n"
-    "(najwyzej 499) i wypisuje wiersz \"Simpson tako rzecze: \" z wynikiem.\n"
-    "\n"
-    "Odpowiedzi czyta ze standardowego wejscia, w osobnych wierszach albo\n"
-    "w jednym, rozdzielone odstepami.  Poczatek i koniec to liczby z kropka\n"
-    "dziesietna i wykladnikiem lub bez (-1, 2.5, 1e3), liczba krokow to\n"
-    "liczba calkowita.\n"
-    "\n"
-    "  --help     wypisuje ten opis\n"
-    "  --version  wypisuje wersje programu\n"
-    "\n"
-    "Kod wyjscia: 0 po wypisaniu wyniku; 1, gdy odpowiedz odrzucono, nie da\n"
-    "sie czytac wejscia albo zapisac wyniku; 2 przy blednym argumencie.\n"
-    "\n";
+const std::string manual = programIsWindows ? manualOnWindows : manualElsewhere;
 
 const CommandLineCase commandLines[] = {
     {{"--help"}, usage + manual, "", 0},
     {{"--version"},
-     std::string("simpson ") + programVersion +
-         "\nLicencja MIT: wolno uzywac, kopiowac i zmieniac; bez gwarancji.\n",
+     std::string("simpson ") + programVersion + "\n" + license,
      "",
      0},
-    {{"--foo"}, "", "Blad: nieznany argument --foo" + seeHelp, 2},
-    {{"-h"}, "", "Blad: nieznany argument -h" + seeHelp, 2},
-    {{""}, "", "Blad: nieznany argument " + seeHelp, 2},
-    {{"0", "1", "10"}, "", "Blad: nieznany argument 0" + seeHelp, 2},
-    {{"--help", "x"}, "", "Blad: zbedny argument x" + seeHelp, 2},
-    {{"--version", "--help"}, "", "Blad: zbedny argument --help" + seeHelp, 2},
+    {{"--foo"}, "", unknownArgument("--foo"), 2},
+    {{"-h"}, "", unknownArgument("-h"), 2},
+    {{""}, "", unknownArgument(""), 2},
+    {{"0", "1", "10"}, "", unknownArgument("0"), 2},
+    {{"--help", "x"}, "", superfluousArgument("x"), 2},
+    {{"--version", "--help"}, "", superfluousArgument("--help"), 2},
     // A long argument is cut short, and a control character shown as '?'.
     {{"--" + std::string(40, 'x')},
      "",
-     "Blad: nieznany argument --" + std::string(22, 'x') + "..." + seeHelp,
+     unknownArgument("--" + std::string(22, 'x') + "..."),
      2},
-    {{"\x1b[2J"}, "", "Blad: nieznany argument ?[2J" + seeHelp, 2},
-    {{"~ \x7f"}, "", "Blad: nieznany argument ~ ?" + seeHelp, 2},
-    {{std::string(24, 'y')},
-     "",
-     "Blad: nieznany argument " + std::string(24, 'y') + seeHelp,
-     2},
+    {{"\x1b[2J"}, "", unknownArgument("?[2J"), 2},
+    {{"~ \x7f"}, "", unknownArgument("~ ?"), 2},
+    {{std::string(24, 'y')}, "", unknownArgument(std::string(24, 'y')), 2},
 };
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine,
                          testing::ValuesIn(commandLines));

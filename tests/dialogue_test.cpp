@@ -197,7 +197,7 @@ TEST(Prompt, ComesBeforeItsAnswerIsRead)
 }
 
 struct RefusalCase {
-    const char* input;
+    std::string input;
     // The prompts written before the refused answer.
     std::string asked;
     std::string message;
@@ -217,59 +217,54 @@ TEST_P(Refuses, Answer)
     const Outcome run = runProgram(GetParam().input);
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.out, GetParam().asked + "\n");
-    EXPECT_EQ(run.err, "Blad: " + GetParam().message + "\n");
+    EXPECT_EQ(run.err, refusal + GetParam().message + "\n");
     EXPECT_EQ(run.status, 1);
     // The line fits an 80-column terminal.
     EXPECT_LE(run.err.size() - 1, 80U) << run.err;
 }
 
 const RefusalCase endOfInput[] = {
-    {"", askStart, "brak poczatku przedzialu (koniec danych wejsciowych)"},
-    {" \n\t\n", askStart,
-     "brak poczatku przedzialu (koniec danych wejsciowych)"},
-    {"0\n", askStart + askEnd,
-     "brak konca przedzialu (koniec danych wejsciowych)"},
-    {"0 1\n\n", prompts, "brak liczby krokow (koniec danych wejsciowych)"},
+    {"", askStart, noStart},
+    {" \n\t\n", askStart, noStart},
+    {"0\n", askStart + askEnd, noEnd},
+    {"0 1\n\n", prompts, noSteps},
 };
 INSTANTIATE_TEST_SUITE_P(EndOfInput, Refuses, testing::ValuesIn(endOfInput));
 
 // A start or an end that is not a number carries the hint, since a
 // decimal comma is the likeliest cause.
-const std::string isNotANumber =
-    " nie jest liczba (separatorem jest kropka, np. 0.5)";
 
 const RefusalCase notANumber[] = {
-    {"abc\n1\n10\n", askStart, "poczatek przedzialu" + isNotANumber},
-    {"inf\n1\n10\n", askStart, "poczatek przedzialu" + isNotANumber},
-    {"-\n1\n10\n", askStart, "poczatek przedzialu" + isNotANumber},
-    {"1e\n", askStart, "poczatek przedzialu" + isNotANumber},
-    {"0\nnan\n10\n", askStart + askEnd, "koniec przedzialu" + isNotANumber},
+    {"abc\n1\n10\n", askStart, startNotANumber},
+    {"inf\n1\n10\n", askStart, startNotANumber},
+    {"-\n1\n10\n", askStart, startNotANumber},
+    {"1e\n", askStart, startNotANumber},
+    {"0\nnan\n10\n", askStart + askEnd, endNotANumber},
     // A character that cannot begin the next answer is refused with the
     // number that it follows.
-    {"0x1p3\n1\n10\n", askStart, "poczatek przedzialu" + isNotANumber},
-    {"1abc\n2\n3\n", askStart, "poczatek przedzialu" + isNotANumber},
-    {"0\n2e3x\n5\n", askStart + askEnd, "koniec przedzialu" + isNotANumber},
-    {".e5\n", askStart, "poczatek przedzialu" + isNotANumber},
-    {"1e+\n", askStart, "poczatek przedzialu" + isNotANumber},
+    {"0x1p3\n1\n10\n", askStart, startNotANumber},
+    {"1abc\n2\n3\n", askStart, startNotANumber},
+    {"0\n2e3x\n5\n", askStart + askEnd, endNotANumber},
+    {".e5\n", askStart, startNotANumber},
+    {"1e+\n", askStart, startNotANumber},
     // A comma after a blank begins the next answer, which it cannot.
-    {"0 ,5 10\n", askStart + askEnd, "koniec przedzialu" + isNotANumber},
+    {"0 ,5 10\n", askStart + askEnd, endNotANumber},
     // A step count is a whole number: no decimal point to hint at.
-    {"0\n1\nten\n", prompts, "liczba krokow nie jest liczba calkowita"},
-    {"0\n1\n.5\n", prompts, "liczba krokow nie jest liczba calkowita"},
-    {"0\n1\n-\n", prompts, "liczba krokow nie jest liczba calkowita"},
+    {"0\n1\nten\n", prompts, stepsNotWhole},
+    {"0\n1\n.5\n", prompts, stepsNotWhole},
+    {"0\n1\n-\n", prompts, stepsNotWhole},
 };
 INSTANTIATE_TEST_SUITE_P(NotANumber, Refuses, testing::ValuesIn(notANumber));
 
 // A number that a comma follows directly is refused as it stands, before
 // the next question: the user meant a decimal comma.
-const std::string withComma = " zapisany z przecinkiem (uzyj kropki, np. 0.5)";
 
 const RefusalCase decimalComma[] = {
-    {"0,5\n1\n10\n", askStart, "poczatek przedzialu" + withComma},
-    {"-1,\n", askStart, "poczatek przedzialu" + withComma},
-    {"1e3,5\n", askStart, "poczatek przedzialu" + withComma},
-    {"0\n0,5\n10\n", askStart + askEnd, "koniec przedzialu" + withComma},
-    {"0 1,5 10\n", askStart + askEnd, "koniec przedzialu" + withComma},
+    {"0,5\n1\n10\n", askStart, startWithComma},
+    {"-1,\n", askStart, startWithComma},
+    {"1e3,5\n", askStart, startWithComma},
+    {"0\n0,5\n10\n", askStart + askEnd, endWithComma},
+    {"0 1,5 10\n", askStart + askEnd, endWithComma},
 };
 INSTANTIATE_TEST_SUITE_P(DecimalComma, Refuses,
                          testing::ValuesIn(decimalComma));
@@ -283,35 +278,27 @@ INSTANTIATE_TEST_SUITE_P(CommaAfterSteps, Prints,
                          testing::ValuesIn(commaAfterTheStepCount));
 
 const RefusalCase outOfRange[] = {
-    {"1e39\n1\n10\n", askStart,
-     "poczatek przedzialu poza zakresem liczb typu float"},
-    {"0\n-1e39\n10\n", askStart + askEnd,
-     "koniec przedzialu poza zakresem liczb typu float"},
-    {"0\n3.5e38\n1\n", askStart + askEnd,
-     "koniec przedzialu poza zakresem liczb typu float"},
+    {"1e39\n1\n10\n", askStart, startOutOfRange},
+    {"0\n-1e39\n10\n", askStart + askEnd, endOutOfRange},
+    {"0\n3.5e38\n1\n", askStart + askEnd, endOutOfRange},
     // Just above the largest float, where rounding gives an infinity.
-    {"0\n3.4028236e38\n10\n", askStart + askEnd,
-     "koniec przedzialu poza zakresem liczb typu float"},
-    {"0\n1\n2147483648\n", prompts,
-     "liczba krokow poza zakresem liczb typu int"},
-    {"0\n1\n-99999999999\n", prompts,
-     "liczba krokow poza zakresem liczb typu int"},
+    {"0\n3.4028236e38\n10\n", askStart + askEnd, endOutOfRange},
+    {"0\n1\n2147483648\n", prompts, stepsOutOfRange},
+    {"0\n1\n-99999999999\n", prompts, stepsOutOfRange},
     // Past 2^31 from its first ten digits on.
-    {"0\n1\n21474836470\n", prompts,
-     "liczba krokow poza zakresem liczb typu int"},
+    {"0\n1\n21474836470\n", prompts, stepsOutOfRange},
     // Its first ten digits 2^31, which is -2^31 with the sign, then one
     // more: out of range, however the digits are gathered.
-    {"0\n1\n-21474836480\n", prompts,
-     "liczba krokow poza zakresem liczb typu int"},
+    {"0\n1\n-21474836480\n", prompts, stepsOutOfRange},
 };
 INSTANTIATE_TEST_SUITE_P(OutOfRange, Refuses, testing::ValuesIn(outOfRange));
 
-const RefusalCase tooManySteps[] = {
-    {"0\n1\n500\n", prompts, "za duzo krokow (najwyzej 499)"},
-    {"0\n1\n2147483647\n", prompts, "za duzo krokow (najwyzej 499)"},
+const RefusalCase overTheLimit[] = {
+    {"0\n1\n" + std::to_string(mostSteps + 1) + "\n", prompts, tooManySteps},
+    {"0\n1\n2147483647\n", prompts, tooManySteps},
 };
 INSTANTIATE_TEST_SUITE_P(TooManySteps, Refuses,
-                         testing::ValuesIn(tooManySteps));
+                         testing::ValuesIn(overTheLimit));
 
 struct UnreadableInput {
     const char* what;
@@ -333,7 +320,7 @@ TEST_P(ReadError, IsRefused)
     const Outcome run = session.finish();
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.out, askStart + "\n");
-    EXPECT_EQ(run.err, "Blad: nie mozna czytac standardowego wejscia\n");
+    EXPECT_EQ(run.err, refusal + cannotRead + "\n");
     EXPECT_EQ(run.status, 1);
 }
 
@@ -341,8 +328,7 @@ const UnreadableInput unreadable[] = {
     {"a directory", "/", O_RDONLY},
     {"write-only descriptor", "/dev/null", O_WRONLY},
 };
-INSTANTIATE_TEST_SUITE_P(Input, ReadError,
-                         testing::ValuesIn(unreadable));
+INSTANTIATE_TEST_SUITE_P(Input, ReadError, testing::ValuesIn(unreadable));
 
 // A read that fails after part of an answer is a read error too, not an
 // answer cut short.  The program's standard input is one end of a socket
@@ -373,7 +359,7 @@ TEST(ReadErrorInAnAnswer, IsRefusedAsSuch)
     close(watch);
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.out, askStart + "\n");
-    EXPECT_EQ(run.err, "Blad: nie mozna czytac standardowego wejscia\n");
+    EXPECT_EQ(run.err, refusal + cannotRead + "\n");
     EXPECT_EQ(run.status, 1);
 }
 
@@ -388,7 +374,7 @@ TEST(LineEnds, AreThoseOfThePlatform)
 
 struct WriteCase {
     std::vector<std::string> arguments;
-    const char* message;
+    std::string message;
 };
 
 void PrintTo(const WriteCase& c, std::ostream* os)
@@ -407,15 +393,14 @@ TEST_P(WriteFailure, IsReported)
     session.send("0 1 10\n");
     const Outcome run = session.finish();
     EXPECT_FALSE(run.timedOut);
-    EXPECT_EQ(run.err, std::string("Blad: ") + GetParam().message + "\n");
+    EXPECT_EQ(run.err, refusal + GetParam().message + "\n");
     EXPECT_EQ(run.status, 1);
 }
 
 const WriteCase unwritable[] = {
-    {{}, "nie mozna zapisac wyniku na standardowe wyjscie"},
-    {{"--help"}, "nie mozna zapisac na standardowe wyjscie"},
+    {{}, cannotWriteResult},
+    {{"--help"}, cannotWrite},
 };
-INSTANTIATE_TEST_SUITE_P(Output, WriteFailure,
-                         testing::ValuesIn(unwritable));
+INSTANTIATE_TEST_SUITE_P(Output, WriteFailure, testing::ValuesIn(unwritable));
 
 } // namespace

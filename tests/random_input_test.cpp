@@ -57,7 +57,7 @@ TEST(RandomInput, EndsInResultOrRefusal)
         } else {
             refusals++;
             ASSERT_EQ(outcome.status, 1) << outcome.err;
-            EXPECT_EQ(outcome.err.rfind("Blad: ", 0), 0U) << outcome.err;
+            EXPECT_EQ(outcome.err.rfind(refusal, 0), 0U) << outcome.err;
             EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1)
                 << outcome.err;
             // The refusal fits an 80-column terminal, whatever it quotes.

@@ -237,21 +237,18 @@ const TypedCase typed[] = {
     // The refusal stands on a line of its own after the empty line.
     {"steps not a number",
      {"0\r", "1\r", "abc\r"},
-     askStart + "0\n" + askEnd + "1\n" + askSteps + "abc\n\n" +
-         "Blad: liczba krokow nie jest liczba calkowita\n",
+     askStart + "0\n" + askEnd + "1\n" + askSteps + "abc\n\n" + refusal +
+         stepsNotWhole + "\n",
      1},
     // Refused at once, before a second question could blame the ",5".
     {"a decimal comma",
      {"0,5\r"},
-     askStart + "0,5\n\n" +
-         "Blad: poczatek przedzialu zapisany z przecinkiem (uzyj kropki, np. "
-         "0.5)\n",
+     askStart + "0,5\n\n" + refusal + startWithComma + "\n",
      1},
     // Ctrl-D ends the input; the terminal echoes nothing for it.
     {"Ctrl-D as the end",
      {"0\r", "\x04"},
-     askStart + "0\n" + askEnd + "\n" +
-         "Blad: brak konca przedzialu (koniec danych wejsciowych)\n",
+     askStart + "0\n" + askEnd + "\n" + refusal + noEnd + "\n",
      1},
 };
 INSTANTIATE_TEST_SUITE_P(Typed, AtATerminal, testing::ValuesIn(typed));
