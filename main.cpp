@@ -135,16 +135,16 @@ const char* const wersja = "simpson " SIMPSON_WERSJA "\n"
 // Writes szablon with its {}, where it has one, replaced by what wstaw
 // writes.
 template <typename Wstaw>
-void wypelnij(std::ostream& wyjscie, std::string_view szablon, Wstaw wstaw)
+void wypelnij(std::ostream& wyjscie, const char* szablon, Wstaw wstaw)
 {
-    const std::size_t miejsce = szablon.find("{}");
-    if (miejsce == std::string_view::npos) {
+    const char* const miejsce = std::strstr(szablon, "{}");
+    if (miejsce == nullptr) {
         wyjscie << szablon;
         return;
     }
-    wyjscie << szablon.substr(0, miejsce);
+    wyjscie.write(szablon, miejsce - szablon);
     wstaw(wyjscie);
-    wyjscie << szablon.substr(miejsce + 2);
+    wyjscie << miejsce + 2;
 }
 
 // sin x for x in radians, in double: the C library's sine of x, but the
