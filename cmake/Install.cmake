@@ -7,6 +7,14 @@
 #   and both manual pages as HTML, simpson.html and simpson.pl.html;
 # - the Debian package (SIMPSON_DEBIAN): the manual pages compressed, and
 #   Debian's copyright file and changelog in place of the license.
+#
+# The manual pages' headers carry the version and the day of the source
+# (cmake/SourceDate.cmake): the pages in man/ are made into build/man/.
+
+set(manuals man/simpson.1 man/pl/simpson.1)
+foreach(page IN LISTS manuals)
+    configure_file(${page} ${PROJECT_BINARY_DIR}/${page} @ONLY)
+endforeach()
 
 if(WIN32)
     install(TARGETS simpson RUNTIME DESTINATION .)
@@ -30,10 +38,10 @@ if(WIN32)
     foreach(html page IN ZIP_LISTS html_pages man_pages)
         add_custom_command(OUTPUT ${windows}/${html}
             COMMAND ${CMAKE_COMMAND} -DMANDOC=${MANDOC}
-                -DPAGE=${PROJECT_SOURCE_DIR}/${page}
+                -DPAGE=${PROJECT_BINARY_DIR}/${page}
                 -DOUTPUT=${windows}/${html}
                 -P ${PROJECT_SOURCE_DIR}/cmake/RenderManual.cmake
-            DEPENDS ${PROJECT_SOURCE_DIR}/${page}
+            DEPENDS ${PROJECT_BINARY_DIR}/${page}
                 ${PROJECT_SOURCE_DIR}/cmake/RenderManual.cmake
             VERBATIM)
         list(APPEND pages ${windows}/${html})
@@ -46,8 +54,9 @@ endif()
 install(TARGETS simpson)
 
 if(NOT SIMPSON_DEBIAN)
-    install(FILES man/simpson.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    install(FILES man/pl/simpson.1
+    install(FILES ${PROJECT_BINARY_DIR}/man/simpson.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${PROJECT_BINARY_DIR}/man/pl/simpson.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
     install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
     return()
@@ -56,7 +65,10 @@ endif()
 # Debian's policy: manual pages and the changelog compressed with
 # gzip -9n (no name or time stamp in the file, so the package is
 # reproducible), and the copyright file in its machine-readable format.
-# The changelog names the version and the maintainer of the package.
+# The changelog, newest entry first, names the maintainer of the package;
+# its newest entry is this version's (the test HandCopiesMatchTheSource
+# fails until it is) and takes the time of the source, and an older one
+# keeps its own.
 find_program(GZIP gzip REQUIRED)
 set(debian ${PROJECT_BINARY_DIR}/debian)
 configure_file(packaging/debian/changelog.in ${debian}/changelog.in @ONLY)
@@ -65,7 +77,7 @@ foreach(file man/simpson.1 man/pl/simpson.1 changelog)
     if(file STREQUAL "changelog")
         set(source ${debian}/changelog.in)
     else()
-        set(source ${PROJECT_SOURCE_DIR}/${file})
+        set(source ${PROJECT_BINARY_DIR}/${file})
     endif()
     set(copy ${debian}/${file})
     add_custom_command(OUTPUT ${copy}.gz

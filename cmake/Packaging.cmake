@@ -39,26 +39,6 @@ else()
         simpson-${PROJECT_VERSION}-${system}-${CMAKE_SYSTEM_PROCESSOR})
 endif()
 
-# The time of the last commit: in a source archive from
-# packaging/source-date, which git archive fills in (export-subst), even
-# where the archive is unpacked inside another git work tree, whose last
-# commit is not this one; in a checkout, where the file still holds its
-# placeholder, from git.
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/source-date
-    SIMPSON_SOURCE_DATE LIMIT_COUNT 1)
-if(NOT SIMPSON_SOURCE_DATE MATCHES "^[0-9]+$")
-    execute_process(
-        COMMAND git log -1 --format=%ct
-        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        OUTPUT_VARIABLE SIMPSON_SOURCE_DATE
-        OUTPUT_STRIP_TRAILING_WHITESPACE
-        ERROR_QUIET)
-endif()
-if(NOT SIMPSON_SOURCE_DATE MATCHES "^[0-9]+$")
-    message(WARNING "simpson: no commit time found; packages take their "
-        "times from SOURCE_DATE_EPOCH, else 0")
-    set(SIMPSON_SOURCE_DATE 0)
-endif()
 configure_file(cmake/CPackProject.cmake.in
     ${PROJECT_BINARY_DIR}/CPackProject.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProject.cmake)

@@ -108,16 +108,24 @@ if(NOT GROFF)
 endif()
 add_test(NAME ManualRendersWithoutWarnings
     COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF}
-        -DPAGE=${PROJECT_SOURCE_DIR}/man/simpson.1
+        -DPAGE=${PROJECT_BINARY_DIR}/man/simpson.1
         -P ${PROJECT_SOURCE_DIR}/tests/check_manual.cmake)
 add_test(NAME PolishManualRendersWithoutWarnings
     COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF}
-        -DPAGE=${PROJECT_SOURCE_DIR}/man/pl/simpson.1
+        -DPAGE=${PROJECT_BINARY_DIR}/man/pl/simpson.1
         -DOPTIONS=-K|utf8|-T|utf8
         -P ${PROJECT_SOURCE_DIR}/tests/check_manual.cmake)
 set_tests_properties(ManualRendersWithoutWarnings
     PolishManualRendersWithoutWarnings PROPERTIES
     SKIP_REGULAR_EXPRESSION ${skipped})
+
+# The copies that stay by hand (the step limit in the docs and the page,
+# the messages in the manual pages, the version in the changelog) agree
+# with their source.
+add_test(NAME HandCopiesMatchTheSource
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+        -DVERSION=${PROJECT_VERSION}
+        -P ${PROJECT_SOURCE_DIR}/tests/check_copies.cmake)
 
 # What an install and a package hold (see cmake/Install.cmake), relative
 # to the prefix, and the program there.
@@ -128,8 +136,8 @@ if(WIN32)
     set(installed_program simpson.exe)
     # Each HTML page holds every section of its manual page.
     set(html_manuals
-        simpson.html=${PROJECT_SOURCE_DIR}/man/simpson.1
-        simpson.pl.html=${PROJECT_SOURCE_DIR}/man/pl/simpson.1)
+        simpson.html=${PROJECT_BINARY_DIR}/man/simpson.1
+        simpson.pl.html=${PROJECT_BINARY_DIR}/man/pl/simpson.1)
 elseif(SIMPSON_DEBIAN)
     set(installed_files bin/simpson share/man/man1/simpson.1.gz
         share/man/pl/man1/simpson.1.gz share/doc/simpson/copyright

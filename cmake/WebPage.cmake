@@ -19,6 +19,12 @@ foreach(file IN LISTS web_files)
         VERBATIM)
     list(APPEND web_outputs ${web}/${file})
 endforeach()
+# The license goes with the page, as with every other download.
+add_custom_command(OUTPUT ${web}/LICENSE
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${web}/LICENSE
+    DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE
+    VERBATIM)
+list(APPEND web_outputs ${web}/LICENSE)
 add_custom_command(OUTPUT ${web}/simpson-wasm.js
     COMMAND ${CMAKE_STRIP} -o ${PROJECT_BINARY_DIR}/simpson-page.wasm
         $<TARGET_FILE:simpson>

@@ -1,0 +1,31 @@
+# The time of the last commit: in a source archive from
+# packaging/source-date, which git archive fills in (export-subst), even
+# where the archive is unpacked inside another git work tree, whose last
+# commit is not this one; in a checkout, where the file still holds its
+# placeholder, from git.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/source-date
+    SIMPSON_SOURCE_DATE LIMIT_COUNT 1)
+if(NOT SIMPSON_SOURCE_DATE MATCHES "^[0-9]+$")
+    execute_process(
+        COMMAND git log -1 --format=%ct
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        OUTPUT_VARIABLE SIMPSON_SOURCE_DATE
+        OUTPUT_STRIP_TRAILING_WHITESPACE
+        ERROR_QUIET)
+endif()
+if(NOT SIMPSON_SOURCE_DATE MATCHES "^[0-9]+$")
+    message(WARNING "simpson: no commit time found; packages take their "
+        "times from SOURCE_DATE_EPOCH, else 0")
+    set(SIMPSON_SOURCE_DATE 0)
+endif()
+
+# The day and the time of SIMPSON_SOURCE_DATE, for the manual pages'
+# headers and the Debian changelog: string(TIMESTAMP) takes the time from
+# SOURCE_DATE_EPOCH, which stands for it meanwhile.
+set(outside "$ENV{SOURCE_DATE_EPOCH}")
+if(NOT SIMPSON_SOURCE_DATE EQUAL 0 OR outside STREQUAL "")
+    set(ENV{SOURCE_DATE_EPOCH} ${SIMPSON_SOURCE_DATE})
+endif()
+string(TIMESTAMP SIMPSON_SOURCE_DAY "%Y-%m-%d" UTC)
+string(TIMESTAMP SIMPSON_SOURCE_TIME "%a, %d %b %Y %H:%M:%S +0000" UTC)
+set(ENV{SOURCE_DATE_EPOCH} "${outside}")

@@ -1,0 +1,88 @@
+# The copies that stay by hand agree with their source (SOURCE, the
+# project's folder), and fail this test when one goes stale:
+#
+# - the step limit, main.cpp's najwiecejKrokow, wherever the README, the
+#   manual pages, the Windows README, the page and the tests state it;
+# - every message of main.cpp's texts in both manual pages: the text
+#   after the answer's name, each side of a {} (the limit for "najwyzej");
+# - the version, VERSION, at the top of the Debian changelog.
+file(READ ${SOURCE}/main.cpp program)
+if(NOT program MATCHES "\nconst int najwiecejKrokow = ([0-9]+);")
+    message(FATAL_ERROR "main.cpp: no najwiecejKrokow")
+endif()
+set(limit ${CMAKE_MATCH_1})
+set(faults "")
+
+# Each FILE=REGEX: REGEX, whose first group is the limit, matches FILE at
+# least once, and every match holds the limit.
+set(limit_copies
+    "README.md=whole number, at most ([0-9]+)"
+    "man/simpson.1=At most ([0-9]+) steps"
+    "man/simpson.1=najwyzej ([0-9]+)\\)"
+    "man/pl/simpson.1=Najwyżej ([0-9]+) kroków"
+    "man/pl/simpson.1=najwyzej ([0-9]+)\\)"
+    "packaging/windows/README.txt=\\(at most ([0-9]+)\\)"
+    "web/index.html=od 1 do ([0-9]+),"
+    "web/page.js=var mostSteps = ([0-9]+)"
+    "web/page.js='([0-9]+) steps, on logarithmic axes"
+    "web/tests/page.test.mjs=najwyzej ([0-9]+)\\)"
+    "tests/program_texts.h=mostSteps = ([0-9]+)")
+foreach(copy IN LISTS limit_copies)
+    string(FIND "${copy}" "=" equals)
+    string(SUBSTRING "${copy}" 0 ${equals} path)
+    math(EXPR equals "${equals} + 1")
+    string(SUBSTRING "${copy}" ${equals} -1 pattern)
+    file(READ ${SOURCE}/${path} text)
+    string(REGEX MATCHALL "${pattern}" found "${text}")
+    if(NOT found)
+        list(APPEND faults "${path}: no \"${pattern}\" (the step limit)")
+    endif()
+    foreach(match IN LISTS found)
+        string(REGEX MATCH "${pattern}" unused "${match}")
+        if(NOT CMAKE_MATCH_1 STREQUAL limit)
+            list(APPEND faults "${path}: \"${match}\", but main.cpp's limit \
+is ${limit}")
+        endif()
+    endforeach()
+endforeach()
+
+# The messages: every string of main.cpp's texts up to the usage.
+string(FIND "${program}" "/*** Texts and the step limit ***/" from)
+string(FIND "${program}" "// --help: the usage" to)
+math(EXPR length "${to} - ${from}")
+string(SUBSTRING "${program}" ${from} ${length} texts)
+string(REGEX MATCHALL "\"[^\"]*\"" literals "${texts}")
+set(names "poczatek przedzialu" "koniec przedzialu" "liczba krokow"
+    "poczatku przedzialu" "konca przedzialu" "liczby krokow")
+foreach(page man/simpson.1 man/pl/simpson.1)
+    file(READ ${SOURCE}/${page} manual)
+    string(REPLACE "\\-" "-" manual "${manual}")
+    foreach(literal IN LISTS literals)
+        string(REGEX REPLACE "^\"|\"$" "" message "${literal}")
+        string(REPLACE "najwyzej {}" "najwyzej ${limit}" message "${message}")
+        # A message that names its answer: the rest of it.
+        foreach(name IN LISTS names)
+            string(REGEX REPLACE "^(brak )?${name}" "" message "${message}")
+        endforeach()
+        string(REPLACE "{}" ";" pieces "${message}")
+        foreach(piece IN LISTS pieces)
+            string(FIND "${manual}" "${piece}" at)
+            if(at EQUAL -1)
+                list(APPEND faults "${page}: no \"${piece}\" (main.cpp: \
+${literal})")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+# The Debian changelog begins with this version's entry.
+file(STRINGS ${SOURCE}/packaging/debian/changelog.in top LIMIT_COUNT 1)
+if(NOT top MATCHES "^simpson \\(${VERSION}\\) ")
+    list(APPEND faults "packaging/debian/changelog.in: the first entry, \
+\"${top}\", is not the version ${VERSION}")
+endif()
+
+if(faults)
+    list(JOIN faults "\n" shown)
+    message(FATAL_ERROR "stale copies:\n${shown}")
+endif()
