@@ -10,6 +10,24 @@
 // One test case shows the scheme at work: the answers 2.36, -4.21, 13 print
 // -5.28498; carrying the same arithmetic wholly in float prints another
 // last digit.
+//
+// The names are Polish, as the program's texts are.  Those that recur:
+//   pp, kp       the start and the end of the interval (poczatek, koniec
+//                przedzialu)
+//   lkrokow      the number of steps (liczba krokow); krok, kroczek: the
+//                step, as main and as simpson have it
+//   x, tab       the table of nodes (wezly); punkty: nodes and midpoints
+//   calkap       one step's partial area (calka czastkowa); pole: their
+//                running sum, the area
+//   odmowa       a refusal; Pytanie: a question and the refusals of its
+//                answer; czytaj, wczytaj: read, read in
+//   sinus        the sine; naprawionySinus: the repaired one (Windows)
+//
+// The core that verify/ and fuzz/ use: they include this file with main
+// renamed, and take N, wezly and simpson, czytaj and Odczyt, and of the
+// sine for Windows zredukuj, Redukcja, sinusKata, naprawionySinus,
+// naprawiacSinus, dwaPi and Podwojna.  Renaming one of them changes them
+// too; the default build compiles verify/, so that it cannot go unseen.
 
 #include <algorithm>
 #include <cfloat>
@@ -169,6 +187,26 @@ float f(float x)
 }
 
 /*** Quadrature ***/
+
+// Fills x with the nodes from pp to kp in lkrokow steps (at most N - 1),
+// and returns the step.  The difference is not rounded to float before
+// the division; with no step (lkrokow = 0) the quotient is an IEEE
+// infinity or NaN that nothing uses.  Each node is the one before plus
+// the step, rounded to float, never pp + i * krok; the last node is
+// whatever the accumulation yields, not kp.
+float wezly(float pp, float kp, int lkrokow, float (&x)[N])
+{
+    const float krok =
+        static_cast<float>((static_cast<double>(kp) - static_cast<double>(pp)) /
+                           static_cast<double>(lkrokow));
+    float wartosc = pp;
+    for (int i = 0; i <= lkrokow; i++) {
+        x[i] = wartosc;
+        wartosc = static_cast<float>(static_cast<double>(wartosc) +
+                                     static_cast<double>(krok));
+    }
+    return krok;
+}
 
 // Composite Simpson rule over the nodes tab[0] ... tab[length]: Simpson's
 // rule on each sub-interval, scaled by the nominal step kroczek (not by the
@@ -527,23 +565,8 @@ int main(int argc, char* argv[])
     }
     std::cout << std::endl;
 
-    // The difference is not rounded to float before the division.  With
-    // no step (lkrokow = 0) the quotient is an IEEE infinity or NaN that
-    // nothing uses.
-    const float krok =
-        static_cast<float>((static_cast<double>(kp) - static_cast<double>(pp)) /
-                           static_cast<double>(lkrokow));
-
-    // Nodes by accumulation, never as pp + i * krok; the last node is
-    // whatever the accumulation yields, not kp.
     float x[N];
-    float wartosc = pp;
-    for (int i = 0; i <= lkrokow; i++) {
-        x[i] = wartosc;
-        wartosc = static_cast<float>(static_cast<double>(wartosc) +
-                                     static_cast<double>(krok));
-    }
-
+    const float krok = wezly(pp, kp, lkrokow, x);
     const float wynik = simpson(x, krok, lkrokow);
 
     std::cout << wynikTo;
@@ -657,6 +680,9 @@ namespace {
 
 /*** The sine on Windows ***/
 
+// scripts/mutate: windows.  The marker tells scripts/mutate to test the
+// variants of the code from here on under wine, where the repair runs.
+
 // glibc's sine, and the WebAssembly build's (wasi-libc's, from musl),
 // reduce an argument of any size by 2 pi exactly, so there f takes
 // std::sin of x itself.  The sine of mingw-w64, that of the Windows build,
@@ -666,10 +692,10 @@ namespace {
 // double-double arithmetic.
 //
 // What the repair must do: give f bit for bit as f with glibc's sine, on
-// every float beyond pi.  `bench/sine 1` counts the floats where it does
+// every float beyond pi.  `verify/sine 1` counts the floats where it does
 // not, built here and built for Windows under wine: none of the
 // 2,121,130,058.  Up to pi mingw-w64's own sine already gives glibc's f
-// on every float (bench/sine compares the two hashes), so the repair
+// on every float (verify/sine compares the two hashes), so the repair
 // starts there.  Its pieces are far more accurate than f needs, and their
 // error bounds are stated with each; that f comes out right is shown by
 // the count, not by the bounds alone.  The library is chosen with the
@@ -751,7 +777,7 @@ Podwojna podziel(Podwojna a, double d)
 // floor(2^192 / (2 pi)), most significant word first: the first 192 bits
 // of 1/(2 pi) after the binary point.  Six words are as many as f needs:
 // with them f is glibc's on every float beyond pi, and with five it
-// differs at 625,946 of them (`bench/sine 1` on each).
+// differs at 625,946 of them (`verify/sine 1` on each).
 const std::uint32_t odwrotnoscDwaPi[6] = {
     0x28BE60DB, 0x9391054A, 0x7F09D5F4, 0x7D4D3770, 0x36D8A566, 0x4F10E410,
 };
@@ -794,7 +820,7 @@ std::uint64_t bity(const std::uint64_t (&slowa)[7], int od)
 // exact in 64-bit integers; its 128 bits below a turn (the lowest of them
 // 0 where w > 64) are the turn's fraction to within that.  Over every
 // float beyond pi, the nearest quarter turn is more than 2^-32 of a turn
-// away (`bench/sine 1` measures it), so the angle carries a relative
+// away (`verify/sine 1` measures it), so the angle carries a relative
 // error below |x| * 2^-160, at most 2^-32 and below 2^-96 up to 2^64, and
 // its conversion to a double-double adds 2^-104 at most.
 Redukcja zredukuj(float x)

@@ -29,8 +29,8 @@ void require(bool condition)
 // The program's streams on buffers of the target's, for one run.
 class Streams {
   public:
-    explicit Streams(std::string input)
-        : in_(std::move(input), std::ios::in), oldIn_(std::cin.rdbuf(&in_)),
+    explicit Streams(const std::string& input)
+        : in_(input, std::ios::in), oldIn_(std::cin.rdbuf(&in_)),
           oldOut_(std::cout.rdbuf(&out_)), oldErr_(std::cerr.rdbuf(&err_))
     {
         std::cin.clear();
@@ -46,8 +46,8 @@ class Streams {
     Streams(const Streams&) = delete;
     Streams& operator=(const Streams&) = delete;
 
-    std::string out() const { return out_.str(); }
-    std::string err() const { return err_.str(); }
+    [[nodiscard]] std::string out() const { return out_.str(); }
+    [[nodiscard]] std::string err() const { return err_.str(); }
 
   private:
     std::stringbuf in_;

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(LargeArguments, Prints,
 
 // One step a few units in the last place wide around a float where a sine
 // whose reduced angle is one unit in its last place off flips f (found by
-// bench/sine): f is near 0 there, or the result near a change of its sixth
+// verify/sine): f is near 0 there, or the result near a change of its sixth
 // digit.  The digits are those of glibc's sine, which reduces exactly; the
 // comment gives what the looser sine prints.
 const ResultCase inexactReduction[] = {
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(InexactReduction, Prints,
 // the last place off.  Each row is a float where a slip in the repair of
 // the sine for Windows (a product, a remainder, the rounding to the
 // nearest quarter turn, the joining of the pieces of a turn) does that,
-// found by bench/sine on the variant; the comment gives what the slip
+// found by verify/sine on the variant; the comment gives what the slip
 // prints.
 const ResultCase oneFloat[] = {
     {"-124030.602\n-124030.609\n78\n", "-4.29868e-12"},  // -4.29869e-12

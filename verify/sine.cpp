@@ -2,7 +2,7 @@
 // (the one the Windows build uses) differs from f computed with the
 // library's sine of x itself: over every float with pi < |x| <= 2^24, and
 // over every STRIDE-th float above, both signs, on all cores.  Built and
-// run by bench/sine, with glibc's sine as the reference.
+// run by verify/sine, with glibc's sine as the reference.
 //
 // It hashes the floats that f gives with each sine, so that the same tool
 // built for Windows and run under wine shows, by the hash alone, that the
@@ -252,23 +252,6 @@ Wynik przejdz(std::uint32_t od, std::uint32_t doo, std::uint32_t krok)
     return razem;
 }
 
-// The nodes from pp to kp in n steps as main.cpp makes them: the step,
-// the quotient of the difference by n rounded once, and each node the
-// float nearest the one before plus the step.  Returns the step.
-float wezly(float pp, float kp, int n, float (&x)[N])
-{
-    const float krok =
-        static_cast<float>((static_cast<double>(kp) - static_cast<double>(pp)) /
-                           static_cast<double>(n));
-    float wartosc = pp;
-    for (int i = 0; i <= n; i++) {
-        x[i] = wartosc;
-        wartosc = static_cast<float>(static_cast<double>(wartosc) +
-                                     static_cast<double>(krok));
-    }
-    return krok;
-}
-
 std::string napis(float wynik)
 {
     char tekst[32];
@@ -360,17 +343,19 @@ void szukajOdpowiedzi(float x, double (*sinusX)(float))
 // The order-free hash of (x, f(x)) with the library's sine, over every
 // float with |x| <= pi, where the program takes the library's sine on
 // every platform.
-std::uint64_t skrotDoPi()
+std::uint64_t skrotDoPi(std::uint32_t krok)
 {
     const std::uint32_t pi = bityFloat(3.14159274F) - 1; // the float below pi
-    return sumaNaRdzeniach(std::uint64_t{pi} + 1, [](std::uint32_t b) {
-        std::uint64_t h = 0;
-        for (const std::uint32_t znak : {0U, 0x80000000U}) {
-            const float x = zBitow(b | znak);
-            h += skrot(x, fZSinusem(x, std::sin(static_cast<double>(x))));
-        }
-        return h;
-    });
+    return sumaNaRdzeniach(
+        std::uint64_t{pi} / krok + 1, [krok](std::uint32_t i) {
+            const std::uint32_t b = i * krok;
+            std::uint64_t h = 0;
+            for (const std::uint32_t znak : {0U, 0x80000000U}) {
+                const float x = zBitow(b | znak);
+                h += skrot(x, fZSinusem(x, std::sin(static_cast<double>(x))));
+            }
+            return h;
+        });
 }
 
 // The finite floats where f with its sum in the other order, the sine
@@ -423,22 +408,28 @@ void wypisz(const char* nazwa, const Wynik& w)
 
 } // namespace
 
-// usage: sine [STRIDE [repair]]: STRIDE (default 41) spaces the sample
-// above 2^24, and 1 takes every float; "repair" leaves the looser
-// reductions out.  Exit status 0 when f agrees everywhere.
+// usage: sine [STRIDE [repair | sample]]: STRIDE (default 41) spaces the
+// sample above 2^24, and 1 takes every float; "repair" leaves the looser
+// reductions out; "sample" also spaces every other range by STRIDE and
+// leaves out the looser reductions and the other order of the sum, for
+// the test that runs it on a small sample.  Exit status 0 when f agrees
+// everywhere.
 int main(int argc, char* argv[])
 {
     const long krok = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 41;
-    tylkoNaprawa = argc > 2 && std::strcmp(argv[2], "repair") == 0;
-    if (krok < 1 || krok > 1000000 || argc > 3) {
-        std::fprintf(stderr, "usage: sine [STRIDE [repair]]\n");
+    const bool probka = argc > 2 && std::strcmp(argv[2], "sample") == 0;
+    tylkoNaprawa = probka || (argc > 2 && std::strcmp(argv[2], "repair") == 0);
+    if (krok < 1 || krok > 1000000 || argc > 3 || (argc > 2 && !tylkoNaprawa)) {
+        std::fprintf(stderr, "usage: sine [STRIDE [repair | sample]]\n");
         return 2;
     }
+    // Every float below 2^24, or in a sample every STRIDE-th.
+    const auto krokNizej = static_cast<std::uint32_t>(probka ? krok : 1);
     const std::uint32_t zaPi = bityFloat(3.14159274F); // the float above pi
     const std::uint32_t dwaDo24 = bityFloat(16777216.0F);
     const std::uint32_t nieskonczonosc = 0x7F800000U;
     etap = "pi < |x| <= 2^24";
-    const Wynik doDwaDo24 = przejdz(zaPi, dwaDo24 + 1, 1);
+    const Wynik doDwaDo24 = przejdz(zaPi, dwaDo24 + 1, krokNizej);
     wypisz("every float with pi < |x| <= 2^24", doDwaDo24);
     etap = "|x| > 2^24";
     const Wynik powyzej =
@@ -448,7 +439,7 @@ int main(int argc, char* argv[])
     etap = "|x| <= pi";
     std::printf("\nevery float with |x| <= pi, where f takes the library's "
                 "sine:\n  hash of f up to pi: %016" PRIx64 "\n",
-                skrotDoPi());
+                skrotDoPi(krokNizej));
     if (!tylkoNaprawa) {
         etap = "every finite float, the sum in the other order";
         std::printf("\nevery finite float: f with its sum in the other order "

@@ -1,7 +1,7 @@
 // The number of workers for the exhaustive checks: the cores that this
 // process may use, which may be fewer than the machine has (taskset, a
 // container's limit).  SIMPSON_WORKERS, where set, wins: a Windows
-// program under wine sees every core of the machine, so bench/sine passes
+// program under wine sees every core of the machine, so verify/sine passes
 // it the count of this machine's process.
 #pragma once
 

@@ -124,7 +124,7 @@ Wynik sprawdz(std::uint64_t od, std::uint64_t do_, std::uint64_t krok)
         const auto cyfry = static_cast<std::size_t>(e - teksty[2]);
         std::memcpy(teksty[3], teksty[2], cyfry);
         teksty[3][cyfry] = '1';
-        std::strcpy(teksty[3] + cyfry + 1, e);
+        std::memcpy(teksty[3] + cyfry + 1, e, n[2] - cyfry + 1); // with its NUL
         n[3] = n[2] + 1;
 
         const bool parzysty = (b & 1U) == 0;
@@ -230,10 +230,10 @@ int main(int argc, char* argv[])
     close(postep[1]);
     pokazPostep(postep[0], (wszystkie + kawalek - 1) / kawalek, procesy);
     Wynik razem = {};
-    bool blad = false;
+    bool zawiodl = false;
     for (unsigned p = 0; p < procesy; p++) {
         Wynik w = {};
-        blad = blad || read(rury[p][0], &w, sizeof w) != sizeof w;
+        zawiodl = zawiodl || read(rury[p][0], &w, sizeof w) != sizeof w;
         for (int f = 0; f < 4; f++) {
             razem.czytane[f] += w.czytane[f];
             razem.zle[f] += w.zle[f];
@@ -241,7 +241,7 @@ int main(int argc, char* argv[])
     }
     int status = 0;
     while (wait(&status) > 0) {
-        blad = blad || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        zawiodl = zawiodl || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     }
     const double sekundy =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
@@ -254,5 +254,5 @@ int main(int argc, char* argv[])
     }
     std::printf("every %" PRIu64 ". bit pattern, %u processes, %.0f s\n", krok,
                 procesy, sekundy);
-    return blad ? 1 : zleRazem == 0 ? 0 : 1;
+    return zawiodl ? 1 : zleRazem == 0 ? 0 : 1;
 }
