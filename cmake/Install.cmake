@@ -35,9 +35,10 @@ if(WIN32)
     set(pages "")
     set(html_pages simpson.html simpson.pl.html)
     set(man_pages man/simpson.1 man/pl/simpson.1)
-    foreach(html page IN ZIP_LISTS html_pages man_pages)
+    set(languages en pl)
+    foreach(html page language IN ZIP_LISTS html_pages man_pages languages)
         add_custom_command(OUTPUT ${windows}/${html}
-            COMMAND ${CMAKE_COMMAND} -DMANDOC=${MANDOC}
+            COMMAND ${CMAKE_COMMAND} -DMANDOC=${MANDOC} -DLANGUAGE=${language}
                 -DPAGE=${PROJECT_BINARY_DIR}/${page}
                 -DOUTPUT=${windows}/${html}
                 -P ${PROJECT_SOURCE_DIR}/cmake/RenderManual.cmake
