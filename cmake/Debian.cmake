@@ -5,7 +5,16 @@
 # the environment says otherwise.  The flags that hold the digits,
 # -ffp-contract=off among them, come from simpson_compile_options as in
 # every build.
-set(SIMPSON_DEBIAN_MAINTAINER "the simpson authors <simpson@example.org>"
+# The maintainer is the packager's, taken as Debian's tools take it
+# (DEBFULLNAME and DEBEMAIL, as dch does) where they are set, and can be
+# set outright with -DSIMPSON_DEBIAN_MAINTAINER="Name <address>".
+set(maintainer "the simpson authors <simpson@example.org>")
+if(DEFINED ENV{DEBEMAIL} AND "$ENV{DEBEMAIL}" MATCHES "<")
+    set(maintainer "$ENV{DEBEMAIL}")
+elseif(DEFINED ENV{DEBEMAIL} AND DEFINED ENV{DEBFULLNAME})
+    set(maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+endif()
+set(SIMPSON_DEBIAN_MAINTAINER "${maintainer}"
     CACHE STRING "Maintainer of the Debian package, as Name <address>")
 set(SIMPSON_MAINTAINER ${SIMPSON_DEBIAN_MAINTAINER})
 

@@ -6,8 +6,23 @@
 // English), so a link is a computation and Back returns to the earlier
 // one.  A slider moves the number of steps and redraws at once.
 //
-// Names, as in main.cpp: pp and kp are the start and the end as the
-// program read them, lkrokow the number of steps, krok the step.
+// Names, as in main.cpp, are Polish: pp and kp are the start and the end
+// as the program read them, lkrokow the number of steps, krok the step.
+// The ids and classes of index.html and simpson.css name what they hold:
+//   pytania, odpowiedz, wiersz   the questions, the answer, its line
+//   odczytano, wpisano           what the program read, what was typed
+//   dokladnie, trapez, uwaga     the exact integral, the trapezoid rule,
+//                                a note on a result that is not finite
+//   regula, rysunek              the rule's figure and its picture
+//   parabole, wezly, srodki      the parabolas, the nodes, the midpoints
+//   granice-krokow, trapezy      the steps' boundaries, the trapezoids
+//   pole-dodatnie, pole-ujemne   the area that adds, and that takes away
+//   wykres-bledu, zbieznosc      the error figure (how the error falls)
+//   blad, blad-trapez, granica   the rule's errors, the trapezoids', the
+//                                floor of float rounding
+//   nachylenie, biezacy          a slope line, the current step count
+//   suwak, tabela, kopiuj        the slider, the table of points, the
+//                                button that copies the link
 'use strict';
 
 (function () {
