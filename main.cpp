@@ -404,15 +404,17 @@ Odczyt czytaj(int& liczba)
 
 // Refuses an answer: ends the current line of standard output, so that at
 // a terminal the message stands on a line of its own, and writes "Blad: "
-// and the message, liczba for its {}, as one line on standard error.  The
-// refusal of a start or an end that is not a number hints at the decimal
-// point, since a decimal comma is the likeliest cause; every refusal fits
-// 80 columns.
-void odmowa(const char* komunikat, int liczba = 0)
+// and the message as one line on standard error; the one number that a
+// refusal of an answer shows, for its {}, is the step limit.  The refusal
+// of a start or an end that is not a number hints at the decimal point,
+// since a decimal comma is the likeliest cause; every refusal fits 80
+// columns.
+void odmowa(const char* komunikat)
 {
     std::cout << std::endl;
     std::cerr << blad;
-    wypelnij(std::cerr, komunikat, [liczba](std::ostream& o) { o << liczba; });
+    wypelnij(std::cerr, komunikat,
+             [](std::ostream& o) { o << najwiecejKrokow; });
     std::cerr << '\n';
 }
 
@@ -560,7 +562,7 @@ int main(int argc, char* argv[])
     }
     // Both tables hold N entries: more steps would write past their end.
     if (lkrokow > najwiecejKrokow) {
-        odmowa(zaDuzoKrokow, najwiecejKrokow);
+        odmowa(zaDuzoKrokow);
         return 1;
     }
     std::cout << std::endl;
