@@ -380,9 +380,19 @@ std::uint64_t innyPorzadek()
 
 void wypisz(const char* nazwa, const Wynik& w)
 {
-    std::printf("%s: %" PRIu64 " floats, f differs at %" PRIu64 "\n", nazwa,
-                w.liczba, w.roznice);
-    for (const float x : w.przyklady) {
+    // Built for Windows, the library's sine is mingw-w64's, the one that
+    // the repair replaces for being off: there f differs from it by
+    // design, and only the hash of the repair's f, which verify/sine
+    // compares with glibc's, tells.
+    if (naprawiacSinus) {
+        std::printf("%s: %" PRIu64 " floats; f with mingw-w64's sine, which "
+                    "the repair replaces, is off at %" PRIu64 "\n",
+                    nazwa, w.liczba, w.roznice);
+    } else {
+        std::printf("%s: %" PRIu64 " floats, f differs at %" PRIu64 "\n", nazwa,
+                    w.liczba, w.roznice);
+    }
+    for (const float x : naprawiacSinus ? std::vector<float>{} : w.przyklady) {
         const double xd = static_cast<double>(x);
         std::printf("  x = %.9g: repair %.9g, library %.9g\n", xd,
                     static_cast<double>(fZSinusem(x, naprawionySinus(x))),
@@ -446,5 +456,6 @@ int main(int argc, char* argv[])
                     "differs at %" PRIu64 "\n",
                     innyPorzadek());
     }
-    return doDwaDo24.roznice + powyzej.roznice == 0 ? 0 : 1;
+    // Built for Windows, it cannot judge: verify/sine compares its hashes.
+    return naprawiacSinus || doDwaDo24.roznice + powyzej.roznice == 0 ? 0 : 1;
 }
