@@ -5,7 +5,9 @@
 #   manual pages, the Windows README, the page and the tests state it;
 # - every message of main.cpp's texts in both manual pages: the text
 #   after the answer's name, each side of a {} (the limit for "najwyzej");
-# - the version, VERSION, at the top of the Debian changelog.
+# - the version, VERSION, at the top of the Debian changelog, whose older
+#   entries keep their own times.
+cmake_minimum_required(VERSION 3.25)
 file(READ ${SOURCE}/main.cpp program)
 if(NOT program MATCHES "\nconst int najwiecejKrokow = ([0-9]+);")
     message(FATAL_ERROR "main.cpp: no najwiecejKrokow")
@@ -75,12 +77,23 @@ ${literal})")
     endforeach()
 endforeach()
 
-# The Debian changelog begins with this version's entry.
-file(STRINGS ${SOURCE}/packaging/debian/changelog.in top LIMIT_COUNT 1)
+# The Debian changelog begins with this version's entry, which alone
+# takes the source's time: an older entry keeps the time of its release.
+file(STRINGS ${SOURCE}/packaging/debian/changelog.in entries)
+list(GET entries 0 top)
 if(NOT top MATCHES "^simpson \\(${VERSION}\\) ")
     list(APPEND faults "packaging/debian/changelog.in: the first entry, \
 \"${top}\", is not the version ${VERSION}")
 endif()
+set(seen_entry FALSE)
+foreach(line IN LISTS entries)
+    if(line MATCHES "^simpson \\(" AND NOT line STREQUAL top)
+        set(seen_entry TRUE)
+    elseif(seen_entry AND line MATCHES "@SIMPSON_SOURCE_TIME@")
+        list(APPEND faults "packaging/debian/changelog.in: an older entry \
+takes the source's time; give it the time of its release")
+    endif()
+endforeach()
 
 if(faults)
     list(JOIN faults "\n" shown)
