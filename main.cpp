@@ -41,7 +41,6 @@
 #include <iterator>
 #include <limits>
 #include <string_view>
-#include <type_traits>
 
 // With excess precision, as on the x87 unit of 32-bit x86, g++ keeps the
 // wider value through a cast to float, so the rounding points above would
