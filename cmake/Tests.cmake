@@ -98,6 +98,9 @@ set(skipped "^skipped: ")
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CTestCustom.cmake @ONLY CONTENT
 [==[set(CTEST_CUSTOM_POST_TEST [["@CMAKE_COMMAND@" "-DLOGS=@PROJECT_BINARY_DIR@/Testing/Temporary" -P "@PROJECT_SOURCE_DIR@/tests/list_skips.cmake"]])
 ]==])
+# That listing, on a log of a skip, a pass and a GoogleTest skip.
+add_test(NAME SkipsAreListedWithReasons
+    COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/tests/check_skips.cmake)
 
 # Both manual pages render without a warning, where groff is installed.
 # The Polish page is UTF-8, rendered for a terminal: groff's default
