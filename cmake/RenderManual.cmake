@@ -1,7 +1,8 @@
 # Renders the manual page PAGE as HTML into OUTPUT with mandoc (MANDOC),
-# for a Windows user, who has no man, in the language LANGUAGE (en, pl).  mandoc writes each character beyond
-# ASCII as a numeric reference; each is written back as itself, in UTF-8,
-# which the page declares, so that the Polish page holds its letters.
+# for a Windows user, who has no man, in the language LANGUAGE (en, pl).
+# mandoc writes each character beyond ASCII as a numeric reference; each
+# is written back as itself, in UTF-8, which the page declares, so that
+# the Polish page holds its letters.
 execute_process(
     COMMAND ${MANDOC} -T html -K utf-8 ${PAGE}
     OUTPUT_VARIABLE html

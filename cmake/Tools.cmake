@@ -6,9 +6,14 @@ function(simpson_find_tool var package)
     find_program(${var} ${ARGN})
     if(NOT ${var})
         list(GET ARGN 1 name)
-        message(FATAL_ERROR "simpson: this build needs ${name}, which is "
-            "not installed here (apt-get install ${package})")
+        simpson_missing(${name} ${package})
     endif()
+endfunction()
+
+# Stops the configure step: name is missing, and package holds it.
+function(simpson_missing name package)
+    message(FATAL_ERROR "simpson: this build needs ${name}, which is "
+        "not installed here (apt-get install ${package})")
 endfunction()
 
 # simpson_need_file(PACKAGE PATH...) stops the configure step, naming
@@ -18,8 +23,7 @@ function(simpson_need_file package)
     if(NOT found)
         list(GET ARGN 0 path)
         get_filename_component(name "${path}" NAME)
-        message(FATAL_ERROR "simpson: this build needs ${name}, which is "
-            "not installed here (apt-get install ${package})")
+        simpson_missing(${name} ${package})
     endif()
 endfunction()
 

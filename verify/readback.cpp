@@ -26,6 +26,7 @@
 #undef main
 
 #include "cores.h"
+
 #include <charconv>
 #include <chrono>
 #include <cinttypes>

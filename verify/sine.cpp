@@ -1,8 +1,9 @@
 // Counts where f computed with the program's own reduction of the sine
 // (the one the Windows build uses) differs from f computed with the
 // library's sine of x itself: over every float with pi < |x| <= 2^24, and
-// over every STRIDE-th float above, both signs, on all cores.  Built and
-// run by verify/sine, with glibc's sine as the reference.
+// over every STRIDE-th float above, both signs, on the cores that it may
+// use (cores.h).  Built and run by verify/sine, with glibc's sine as the
+// reference.
 //
 // It hashes the floats that f gives with each sine, so that the same tool
 // built for Windows and run under wine shows, by the hash alone, that the
@@ -391,13 +392,13 @@ void wypisz(const char* nazwa, const Wynik& w)
     } else {
         std::printf("%s: %" PRIu64 " floats, f differs at %" PRIu64 "\n", nazwa,
                     w.liczba, w.roznice);
-    }
-    for (const float x : naprawiacSinus ? std::vector<float>{} : w.przyklady) {
-        const double xd = static_cast<double>(x);
-        std::printf("  x = %.9g: repair %.9g, library %.9g\n", xd,
-                    static_cast<double>(fZSinusem(x, naprawionySinus(x))),
-                    static_cast<double>(fZSinusem(x, std::sin(xd))));
-        szukajOdpowiedzi(x, naprawionySinus);
+        for (const float x : w.przyklady) {
+            const double xd = static_cast<double>(x);
+            std::printf("  x = %.9g: repair %.9g, library %.9g\n", xd,
+                        static_cast<double>(fZSinusem(x, naprawionySinus(x))),
+                        static_cast<double>(fZSinusem(x, std::sin(xd))));
+            szukajOdpowiedzi(x, naprawionySinus);
+        }
     }
     std::printf("  hash of f with the repair:         %016" PRIx64 "\n",
                 w.skrotNaprawy);
