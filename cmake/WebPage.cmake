@@ -46,6 +46,11 @@ add_custom_command(OUTPUT ${web_zip}
 add_custom_target(web_page ALL DEPENDS ${web_outputs} ${web_zip})
 
 if(BUILD_TESTING)
+    # The module is the same bytes with a wasm-opt on PATH as without.
+    add_test(NAME ModuleIgnoresWasmOptOnPath
+        COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
+            -DMODULE=$<TARGET_FILE:simpson>
+            -P ${PROJECT_SOURCE_DIR}/tests/check_wasm_opt.cmake)
     # The page's own arithmetic and its runner of the program, under
     # Node.js's test runner.
     add_test(NAME PageRunnerAndArithmetic
