@@ -208,6 +208,13 @@ if(NOT CMAKE_CROSSCOMPILING)
             -P ${PROJECT_SOURCE_DIR}/tests/check_checksums.cmake)
     set_tests_properties(ChecksumsAreTheSameInAnyLocale PROPERTIES
         SKIP_REGULAR_EXPRESSION ${skipped})
+    # So is the source archive, whatever its maker's git configuration.
+    add_test(NAME SourceArchiveIgnoresGitConfiguration
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DPREFIX=${PROJECT_BINARY_DIR}/source-archive
+            -P ${PROJECT_SOURCE_DIR}/tests/check_source_archive.cmake)
+    set_tests_properties(SourceArchiveIgnoresGitConfiguration PROPERTIES
+        SKIP_REGULAR_EXPRESSION ${skipped})
 endif()
 set_tests_properties(InstallPutsEveryFileInPlace PROPERTIES
     FIXTURES_REQUIRED program)
