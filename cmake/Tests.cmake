@@ -208,6 +208,11 @@ if(NOT CMAKE_CROSSCOMPILING)
             -P ${PROJECT_SOURCE_DIR}/tests/check_checksums.cmake)
     set_tests_properties(ChecksumsAreTheSameInAnyLocale PROPERTIES
         SKIP_REGULAR_EXPRESSION ${skipped})
+    # CI's script cleans up after itself when a test fails.
+    add_test(NAME CiRunLeavesNoTemporaryFile
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DPREFIX=${PROJECT_BINARY_DIR}/ci-run
+            -P ${PROJECT_SOURCE_DIR}/tests/check_ci_run.cmake)
     # So is the source archive, whatever its maker's git configuration.
     add_test(NAME SourceArchiveIgnoresGitConfiguration
         COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
