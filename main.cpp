@@ -491,18 +491,36 @@ bool zapytajOKroki(int& lkrokow)
 
 /*** Command line ***/
 
-// Writes the argument of a refusal, at most 24 characters of it, each
-// control character as '?', so that the line fits 80 columns and writes no
-// terminal control sequence.
+// Writes the argument of a refusal in plain ASCII, as every text of the
+// program is, so that the line fits 80 columns and holds no terminal
+// control sequence: a printable ASCII character as it is (a backslash as
+// \\), and every other byte, a control character or one of a character
+// beyond ASCII (such as a UTF-8 letter, or a C1 control like CSI), as
+// \xHH.  At most 24 columns of that, never cutting an escape short, then
+// "..." where some of the argument is left.
 void wypiszArgument(std::ostream& wyjscie, const char* argument)
 {
     const std::size_t najwiecej = 24;
-    const std::size_t dlugosc = std::strlen(argument);
-    for (std::size_t i = 0; i < dlugosc && i < najwiecej; i++) {
-        const auto c = static_cast<unsigned char>(argument[i]);
-        wyjscie << (c < 0x20 || c == 0x7F ? '?' : argument[i]);
+    std::size_t kolumny = 0;
+    const char* c = argument;
+    for (; *c != '\0'; c++) {
+        const auto bajt = static_cast<unsigned char>(*c);
+        const bool jakJest = bajt >= 0x20U && bajt < 0x7FU && bajt != '\\';
+        const std::size_t szerokosc = jakJest ? 1 : bajt == '\\' ? 2 : 4;
+        if (kolumny + szerokosc > najwiecej) {
+            break;
+        }
+        kolumny += szerokosc;
+        if (jakJest) {
+            wyjscie << *c;
+        } else if (bajt == '\\') {
+            wyjscie << "\\\\";
+        } else {
+            const char* const cyfry = "0123456789abcdef";
+            wyjscie << "\\x" << cyfry[bajt >> 4U] << cyfry[bajt & 0xFU];
+        }
     }
-    if (dlugosc > najwiecej) {
+    if (*c != '\0') {
         wyjscie << "...";
     }
 }

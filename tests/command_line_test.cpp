@@ -68,14 +68,36 @@ const CommandLineCase commandLines[] = {
     {{"0", "1", "10"}, "", unknownArgument("0"), 2},
     {{"--help", "x"}, "", superfluousArgument("x"), 2},
     {{"--version", "--help"}, "", superfluousArgument("--help"), 2},
-    // A long argument is cut short, and a control character shown as '?'.
+    // A long argument is cut short after 24 columns.
     {{"--" + std::string(40, 'x')},
      "",
      unknownArgument("--" + std::string(22, 'x') + "..."),
      2},
-    {{"\x1b[2J"}, "", unknownArgument("?[2J"), 2},
-    {{"~ \x7f"}, "", unknownArgument("~ ?"), 2},
     {{std::string(24, 'y')}, "", unknownArgument(std::string(24, 'y')), 2},
+    // Every byte that is not printable ASCII is shown as \xHH, and a
+    // backslash doubled, so that the line is plain ASCII and holds no
+    // terminal control: C0 and DEL, C1's CSI in UTF-8, a lone byte, a
+    // UTF-8 letter.
+    {{"\x1b[2J"}, "", unknownArgument("\\x1b[2J"), 2},
+    {{"~ \x7f"}, "", unknownArgument("~ \\x7f"), 2},
+    {{"\xc2\x9b"
+      "31mRED"},
+     "",
+     unknownArgument("\\xc2\\x9b31mRED"),
+     2},
+    {{"\x9b\x80"}, "", unknownArgument("\\x9b\\x80"), 2},
+    {{"--pom\xc3\xb3\x63"}, "", unknownArgument("--pom\\xc3\\xb3c"), 2},
+    {{"a\\x1b"}, "", unknownArgument("a\\\\x1b"), 2},
+    // An escape is never cut: the columns run out before the one that
+    // does not fit whole.
+    {{"a" + std::string(10, '\xc4')},
+     "",
+     unknownArgument("a\\xc4\\xc4\\xc4\\xc4\\xc4..."),
+     2},
+    {{std::string(21, 'z') + "\\\x01"},
+     "",
+     unknownArgument(std::string(21, 'z') + "\\\\..."),
+     2},
 };
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine,
                          testing::ValuesIn(commandLines));
