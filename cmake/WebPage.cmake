@@ -65,5 +65,9 @@ if(BUILD_TESTING)
     add_test(NAME PageInChromium
         COMMAND ${SIMPSON_NODE} ${PROJECT_SOURCE_DIR}/web/tests/page.test.mjs
             ${web})
-    set_tests_properties(PageInChromium PROPERTIES SKIP_RETURN_CODE 77)
+    # With a HOME of its own in the build folder, which it requires to stay
+    # empty: Chromium writes only into its own folder there.
+    set(test_home ${PROJECT_BINARY_DIR}/page-test-home)
+    set_tests_properties(PageInChromium PROPERTIES SKIP_RETURN_CODE 77
+        ENVIRONMENT "HOME=${test_home};SIMPSON_TEST_HOME=${test_home}")
 endif()

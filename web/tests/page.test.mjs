@@ -12,49 +12,19 @@
 
 import { createServer } from 'node:http';
 import { existsSync, readFileSync, statSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { delimiter, dirname, extname, join, resolve } from 'node:path';
+import { dirname, extname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { emptyHome, launch, requireBrowser } from './browser.mjs';
 
-const skipped = 77;
 const folder = resolve(process.argv[2] ?? '');
 if (!existsSync(join(folder, 'index.html'))) {
     console.error(`usage: node page.test.mjs WEB_FOLDER (no index.html in ${folder})`);
     process.exit(2);
 }
 
-// Chromium: SIMPSON_CHROMIUM, else chromium on PATH.
-function findChromium() {
-    if (process.env.SIMPSON_CHROMIUM) {
-        return process.env.SIMPSON_CHROMIUM;
-    }
-    for (const dir of (process.env.PATH ?? '').split(delimiter)) {
-        const candidate = join(dir, 'chromium');
-        if (dir && existsSync(candidate) && statSync(candidate).isFile()) {
-            return candidate;
-        }
-    }
-    return null;
-}
-const chromiumPath = findChromium();
-let playwright = null;
-try {
-    const require = createRequire(new URL('../package.json', import.meta.url));
-    playwright = require('playwright-core');
-} catch {
-    // Reported below.
-}
-if (chromiumPath === null || playwright === null) {
-    const reason = chromiumPath === null
-        ? 'no chromium (apt-get install chromium, or SIMPSON_CHROMIUM)'
-        : 'no playwright-core (npm ci --prefix web)';
-    // Where the tests must run, as in CI, their absence is a failure.
-    const required = process.env.SIMPSON_PAGE_TESTS === 'required';
-    console.log((required ? 'failed: ' : 'skipped: ') + reason);
-    process.exit(required ? 1 : skipped);
-}
+const { chromium, playwright } = requireBrowser();
 
 const types = {
     '.html': 'text/html; charset=utf-8',
@@ -84,24 +54,26 @@ function serve() {
 
 let server;
 let browser;
+let closeBrowser;
 let base;
+const homeStaysEmpty = emptyHome();
 
 before(async () => {
     server = await serve();
     base = `http://127.0.0.1:${server.address().port}/`;
-    browser = await playwright.chromium.launch({
-        executablePath: chromiumPath,
-        // Nothing of Chromium's own reaches for the network, which a test
-        // machine may not have.
-        args: ['--disable-gpu', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync',
-               '--no-first-run'],
-    });
+    ({ browser, close: closeBrowser } = await launch(chromium, playwright,
+        join(dirname(folder), 'browser-page')));
 });
 
+// Chromium reached nothing beyond the loopback, and wrote nothing into
+// the user's HOME.
 after(async () => {
-    await browser?.close();
     server?.close();
+    try {
+        await closeBrowser?.();
+    } finally {
+        homeStaysEmpty();
+    }
 });
 
 // A page with everything it logs and asks for recorded.
