@@ -16,6 +16,13 @@ endif()
 # A Windows program writes CRLF line ends, and runs under wine, which puts
 # a console of its own between the program and a terminal.
 set(program_is_windows ${WIN32})
+# A WebAssembly program runs under Node.js, which hands it its arguments
+# as UTF-8 text.
+if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+    set(program_is_wasi ON)
+else()
+    set(program_is_wasi OFF)
+endif()
 set(program_version ${PROJECT_VERSION})
 
 # The launcher alone, as one argument of a CMake script.
@@ -77,6 +84,7 @@ else()
             -DCMAKE_BUILD_TYPE=Release
             -DSIMPSON_TEST_COMMAND=${command_arg}
             -DSIMPSON_TEST_WINDOWS=${program_is_windows}
+            -DSIMPSON_TEST_WASI=${program_is_wasi}
             -DSIMPSON_TEST_FIXTURE=${launcher_fixture}
             -DSIMPSON_TEST_VERSION=${PROJECT_VERSION}
             -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}

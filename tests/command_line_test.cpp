@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,11 +41,58 @@ void expectEveryLineFits(const std::string& text)
     }
 }
 
+// Whether text is well-formed UTF-8.
+bool isUtf8(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80U   ? 1
+                                   : c < 0xC2U ? 0
+                                   : c < 0xE0U ? 2
+                                   : c < 0xF0U ? 3
+                                   : c < 0xF5U ? 4
+                                               : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; k++) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0U) != 0x80U) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Why the arguments cannot reach the program as they are here, or null:
+// wine hands a Windows program its arguments in the Windows code page,
+// and Node.js a WebAssembly program its arguments as UTF-8 text.
+const char* whyNotAsGiven(const std::vector<std::string>& arguments)
+{
+    for (const std::string& a : arguments) {
+        const bool ascii = std::all_of(a.begin(), a.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80U;
+        });
+        if (programIsWindows && !ascii) {
+            return "wine hands the program its arguments in the Windows code "
+                   "page";
+        }
+        if (programIsWasi && !isUtf8(a)) {
+            return "Node.js hands the program its arguments as UTF-8 text";
+        }
+    }
+    return nullptr;
+}
+
 class CommandLine : public testing::TestWithParam<CommandLineCase> {};
 
 // The answers on standard input are never read: no prompt is written.
 TEST_P(CommandLine, IsAnswered)
 {
+    if (const char* why = whyNotAsGiven(GetParam().arguments)) {
+        GTEST_SKIP() << why;
+    }
     const Outcome run = runProgram("0 1 10\n", GetParam().arguments);
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.out, GetParam().out);
