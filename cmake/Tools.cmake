@@ -47,3 +47,17 @@ function(simpson_find_compiler)
     simpson_find_tool(SIMPSON_CXX_FOUND ${package}
         NAMES ${CMAKE_CXX_COMPILER} NO_CACHE)
 endfunction()
+
+# simpson_llvm_version(VAR) sets VAR to the major version of the clang++
+# on PATH (14 on Debian 12, 19 on Debian 13), whose LLVM packages carry it
+# in their names: before the project's languages are set up, for a
+# toolchain file.
+function(simpson_llvm_version var)
+    execute_process(COMMAND clang++ -dumpversion
+        OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE status ERROR_QUIET)
+    if(NOT status EQUAL 0 OR NOT version MATCHES "^([0-9]+)")
+        simpson_missing(clang++ clang)
+    endif()
+    set(${var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
