@@ -101,10 +101,21 @@ endif()
 
 # A test that cannot run where a tool it needs is missing says why and is
 # reported as skipped, not left out.  After the tests, ctest lists the
-# skipped ones with their reasons.
+# skipped ones with their reasons, and the failed ones, naming a time-out
+# by the time limit of the test presets, where a test has none of its own.
 set(skipped "^skipped: ")
+file(READ ${PROJECT_SOURCE_DIR}/CMakePresets.json presets)
+string(JSON count LENGTH "${presets}" testPresets)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+    string(JSON name GET "${presets}" testPresets ${i} name)
+    if(name STREQUAL "tests")
+        string(JSON presets_timeout GET "${presets}" testPresets ${i}
+            execution timeout)
+    endif()
+endforeach()
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CTestCustom.cmake @ONLY CONTENT
-[==[set(CTEST_CUSTOM_POST_TEST [["@CMAKE_COMMAND@" "-DLOGS=@PROJECT_BINARY_DIR@/Testing/Temporary" -P "@PROJECT_SOURCE_DIR@/tests/list_skips.cmake"]])
+[==[set(CTEST_CUSTOM_POST_TEST [["@CMAKE_COMMAND@" "-DLOGS=@PROJECT_BINARY_DIR@/Testing/Temporary" "-DBUILD=@PROJECT_BINARY_DIR@" "-DTIMEOUT_DEFAULT=@presets_timeout@" -P "@PROJECT_SOURCE_DIR@/tests/list_skips.cmake"]])
 ]==])
 # That listing, on a log of a skip, a pass and a GoogleTest skip.
 add_test(NAME SkipsAreListedWithReasons

@@ -68,6 +68,9 @@ if(BUILD_TESTING)
     # With a HOME of its own in the build folder, which it requires to stay
     # empty: Chromium writes only into its own folder there.
     set(test_home ${PROJECT_BINARY_DIR}/page-test-home)
+    # No colour codes in a log: neither Node.js's test runner nor the
+    # browser's driver writes them.
     set_tests_properties(PageInChromium PROPERTIES SKIP_RETURN_CODE 77
-        ENVIRONMENT "HOME=${test_home};SIMPSON_TEST_HOME=${test_home}")
+        ENVIRONMENT
+            "HOME=${test_home};SIMPSON_TEST_HOME=${test_home};NO_COLOR=1;FORCE_COLOR=0")
 endif()
