@@ -13,9 +13,10 @@ if(NOT SIMPSON_SOURCE_DATE MATCHES "^[0-9]+$")
         OUTPUT_STRIP_TRAILING_WHITESPACE
         ERROR_QUIET)
 endif()
+# Without either (a checkout where git is not installed), 0: cpack says so
+# when it makes a package (cmake/CPackProject.cmake.in), the one place
+# where that time matters.
 if(NOT SIMPSON_SOURCE_DATE MATCHES "^[0-9]+$")
-    message(WARNING "simpson: no commit time found; packages take their "
-        "times from SOURCE_DATE_EPOCH, else 0")
     set(SIMPSON_SOURCE_DATE 0)
 endif()
 

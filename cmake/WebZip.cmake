@@ -2,9 +2,8 @@
 # every file mode 644 and time SOURCE_DATE_EPOCH (by default DATE, the time
 # of the last commit), so that two releases hold the same bytes.
 include(${CMAKE_CURRENT_LIST_DIR}/ZipFiles.cmake)
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(ENV{SOURCE_DATE_EPOCH} ${DATE})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/PackageTime.cmake)
+simpson_package_time(${DATE})
 get_filename_component(work ${PACKAGE} DIRECTORY)
 set(staging ${work}/web-zip)
 file(REMOVE_RECURSE ${staging})
