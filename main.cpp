@@ -657,12 +657,22 @@ class Liczacy : public std::streambuf {
 
 } // namespace
 
-// The export: fills odczytane and returns its address.  wasm-ld runs the
-// C++ library's constructors before it and its destructors after, as it
-// does around _start.
+// The constructors of the module's static objects, std::cin and std::cout
+// among them.  Where wasi-libc's _start calls them itself (Debian 13),
+// wasm-ld leaves them to each other export, and the build defines
+// SIMPSON_KONSTRUKTORY; elsewhere wasm-ld runs them before every export
+// as before _start, and a call here would keep it from doing so.
+#if defined(SIMPSON_KONSTRUKTORY)
+extern "C" void __wasm_call_ctors();
+#endif
+
+// The export: fills odczytane and returns its address.
 extern "C" __attribute__((export_name("simpson_odczyt"))) const Odczytane*
 simpsonOdczyt()
 {
+#if defined(SIMPSON_KONSTRUKTORY)
+    __wasm_call_ctors();
+#endif
     Liczacy liczacy(std::cin.rdbuf());
     std::streambuf* const wlasny = std::cin.rdbuf(&liczacy);
     // The page asks only after main gave a result, so no answer is

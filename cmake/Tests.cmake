@@ -167,7 +167,7 @@ elseif(SIMPSON_DEBIAN)
     set(installed_program bin/simpson)
 else()
     # bin/simpson, or bin/simpson.wasm for WebAssembly.
-    set(installed_program bin/simpson${CMAKE_EXECUTABLE_SUFFIX})
+    set(installed_program bin/$<TARGET_FILE_NAME:simpson>)
     set(installed_files ${installed_program} share/man/man1/simpson.1
         share/man/pl/man1/simpson.1 share/doc/simpson/README.md
         share/doc/simpson/LICENSE)
