@@ -4,9 +4,8 @@
 # must be the same, and every file mode 644.
 include(${CMAKE_CURRENT_LIST_DIR}/collating_locale.cmake)
 file(REMOVE_RECURSE ${PREFIX})
-simpson_collating_locale(${PREFIX})
+simpson_need_collating_locale(${PREFIX})
 if(NOT collating_locale)
-    message("skipped: ${collating_missing}")
     return()
 endif()
 # The names of a release, which the two orders list differently.

@@ -6,9 +6,8 @@
 # same.
 include(${CMAKE_CURRENT_LIST_DIR}/collating_locale.cmake)
 file(REMOVE_RECURSE ${PREFIX})
-simpson_collating_locale(${PREFIX})
+simpson_need_collating_locale(${PREFIX})
 if(NOT collating_locale)
-    message("skipped: ${collating_missing}")
     return()
 endif()
 set(packages "")

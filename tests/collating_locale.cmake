@@ -33,3 +33,18 @@ function(simpson_collating_locale work)
     set(collating_missing "no Polish locale (apt-get install locales)"
         PARENT_SCOPE)
 endfunction()
+
+# Sets collating_locale, as simpson_collating_locale does, for a test that
+# needs it; where it cannot be had, says that the test is skipped, with the
+# reason, or fails where it must run (SIMPSON_REPRODUCIBLE_TESTS=required,
+# as in a release).
+function(simpson_need_collating_locale work)
+    simpson_collating_locale(${work})
+    if(NOT collating_locale)
+        if("$ENV{SIMPSON_REPRODUCIBLE_TESTS}" STREQUAL "required")
+            message(FATAL_ERROR "failed: ${collating_missing}")
+        endif()
+        message("skipped: ${collating_missing}")
+    endif()
+    set(collating_locale "${collating_locale}" PARENT_SCOPE)
+endfunction()
