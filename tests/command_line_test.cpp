@@ -70,11 +70,13 @@ bool isUtf8(const std::string& text)
 // and Node.js a WebAssembly program its arguments as UTF-8 text.
 const char* whyNotAsGiven(const std::vector<std::string>& arguments)
 {
-    for (const std::string& a : arguments) {
-        const bool ascii = std::all_of(a.begin(), a.end(), [](char c) {
+    const auto ascii = [](const std::string& a) {
+        return std::all_of(a.begin(), a.end(), [](char c) {
             return static_cast<unsigned char>(c) < 0x80U;
         });
-        if (programIsWindows && !ascii) {
+    };
+    for (const std::string& a : arguments) {
+        if (programIsWindows && !ascii(a)) {
             return "wine hands the program its arguments in the Windows code "
                    "page";
         }
@@ -140,7 +142,7 @@ const CommandLineCase commandLines[] = {
     // does not fit whole.
     {{"a" + std::string(10, '\xc4')},
      "",
-     unknownArgument("a\\xc4\\xc4\\xc4\\xc4\\xc4..."),
+     unknownArgument(R"(a\xc4\xc4\xc4\xc4\xc4...)"),
      2},
     {{std::string(21, 'z') + "\\\x01"},
      "",

@@ -77,9 +77,8 @@ template <typename Zmiana> double sinusZmieniony(float x, Zmiana zmiana)
 // The looser reductions.
 double bezOgona(float x)
 {
-    return sinusZmieniony(x, [](Podwojna k) -> Podwojna {
-        return {k.glowa, 0.0};
-    });
+    const auto zmiana = [](Podwojna k) -> Podwojna { return {k.glowa, 0.0}; };
+    return sinusZmieniony(x, zmiana);
 }
 double glowaWyzej(float x)
 {
@@ -180,6 +179,7 @@ std::vector<Czesc> naRdzeniach(std::uint64_t ile, Licz licz)
     std::atomic<std::uint64_t> zrobione{0};
     std::atomic<unsigned> skonczone{0};
     std::vector<std::thread> robotnicy;
+    robotnicy.reserve(watki);
     for (unsigned t = 0; t < watki; t++) {
         robotnicy.emplace_back([&, t] {
             std::uint64_t moje = 0;
