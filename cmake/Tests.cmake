@@ -114,9 +114,24 @@ foreach(i RANGE ${last})
             execution timeout)
     endif()
 endforeach()
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CTestCustom.cmake @ONLY CONTENT
-[==[set(CTEST_CUSTOM_POST_TEST [["@CMAKE_COMMAND@" "-DLOGS=@PROJECT_BINARY_DIR@/Testing/Temporary" "-DBUILD=@PROJECT_BINARY_DIR@" "-DTIMEOUT_DEFAULT=@presets_timeout@" -P "@PROJECT_SOURCE_DIR@/tests/list_skips.cmake"]])
+# Written once every test of this folder is added, with their own time
+# limits.
+function(simpson_write_ctest_custom)
+    get_property(tests DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY TESTS)
+    set(limits "")
+    foreach(test IN LISTS tests)
+        get_test_property(${test} TIMEOUT timeout)
+        if(timeout)
+            list(APPEND limits "${test}=${timeout}")
+        endif()
+    endforeach()
+    string(REPLACE ";" "|" limits "${limits}")
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CTestCustom.cmake @ONLY CONTENT
+[==[set(CTEST_CUSTOM_POST_TEST [["@CMAKE_COMMAND@" "-DLOGS=@PROJECT_BINARY_DIR@/Testing/Temporary" "-DTIMEOUT_DEFAULT=@presets_timeout@" "-DLIMITS=@limits@" -P "@PROJECT_SOURCE_DIR@/tests/list_skips.cmake"]])
 ]==])
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR}
+    CALL simpson_write_ctest_custom)
 # That listing, on a log of a skip, a pass and a GoogleTest skip.
 add_test(NAME SkipsAreListedWithReasons
     COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/tests/check_skips.cmake)

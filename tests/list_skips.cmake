@@ -9,8 +9,7 @@
 # time limit (its TIMEOUT, or TIMEOUT_DEFAULT, the test presets') timed out.
 #
 # LOGS is ctest's Testing/Temporary, where the log of this run is
-# LastTest.log.tmp until ctest ends, and LastTest.log after; BUILD is the
-# build folder, or empty for a log alone.
+# LastTest.log.tmp until ctest ends, and LastTest.log after.
 cmake_minimum_required(VERSION 3.25)
 set(log_file "${LOGS}/LastTest.log.tmp")
 if(NOT EXISTS "${log_file}")
@@ -21,34 +20,14 @@ if(NOT EXISTS "${log_file}")
 endif()
 file(READ "${log_file}" log)
 
-# Each test's own time limit, where it has one.
-set(limits "{}")
-if(BUILD)
-    execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --show-only=json-v1
-        WORKING_DIRECTORY ${BUILD} OUTPUT_VARIABLE limits_json
-        RESULT_VARIABLE status ERROR_QUIET)
-    if(status EQUAL 0)
-        set(limits "${limits_json}")
-    endif()
-endif()
+# A test's time limit: its own, as LIMITS lists them (NAME=SECONDS,
+# separated by |), or TIMEOUT_DEFAULT.
+string(REPLACE "|" ";" limits "${LIMITS}")
 function(time_limit name var)
     set(${var} ${TIMEOUT_DEFAULT} PARENT_SCOPE)
-    string(JSON count ERROR_VARIABLE none LENGTH "${limits}" tests)
-    if(none OR count EQUAL 0)
-        return()
-    endif()
-    math(EXPR last "${count} - 1")
-    foreach(t RANGE ${last})
-        string(JSON test_name GET "${limits}" tests ${t} name)
-        if(test_name STREQUAL name)
-            string(JSON properties ERROR_VARIABLE none GET "${limits}" tests
-                ${t} properties)
-            string(REGEX MATCH "\"TIMEOUT\"[^}]*\"value\" : ([0-9.]+)"
-                found "${properties}")
-            if(found)
-                set(${var} ${CMAKE_MATCH_1} PARENT_SCOPE)
-            endif()
-            return()
+    foreach(limit IN LISTS limits)
+        if(limit MATCHES "^(.*)=([0-9.]+)$" AND CMAKE_MATCH_1 STREQUAL name)
+            set(${var} ${CMAKE_MATCH_2} PARENT_SCOPE)
         endif()
     endforeach()
 endfunction()

@@ -1,12 +1,19 @@
 # Starts wine's server for the prefix PREFIX, with its socket's folder
-# under TMP, kept for two minutes after its last program (stop_wine.cmake
-# ends it sooner), and boots its session by running wineboot under
-# LAUNCHER, with every output on /dev/null so that nothing waits for the
-# services that stay.
+# under TMP (or, where TMP is empty, where wine 10 puts it, TMPDIR unset),
+# kept for two minutes after its last program (stop_wine.cmake ends it
+# sooner), and boots its session by running wineboot under LAUNCHER, with
+# every output on /dev/null so that nothing waits for the services that
+# stay.
 string(REPLACE "|" ";" LAUNCHER "${LAUNCHER}")
-file(MAKE_DIRECTORY ${PREFIX} ${TMP})
+file(MAKE_DIRECTORY ${PREFIX})
+if(TMP)
+    file(MAKE_DIRECTORY ${TMP})
+    set(tmpdir TMPDIR=${TMP})
+else()
+    set(tmpdir --unset=TMPDIR)
+endif()
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${PREFIX} TMPDIR=${TMP}
+    COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${PREFIX} ${tmpdir}
         ${SERVER} --persistent=120
     OUTPUT_FILE /dev/null
     ERROR_FILE /dev/null

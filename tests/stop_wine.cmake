@@ -1,12 +1,26 @@
 # Ends wine's server for the prefix PREFIX, and with it the session's
 # services, once the last test is done, and waits for it to go; then
-# removes TMP, the folder of its socket.  No server running is no fault.
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${PREFIX} TMPDIR=${TMP}
-        ${SERVER} -k
-    OUTPUT_QUIET ERROR_QUIET)
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${PREFIX} TMPDIR=${TMP}
-        ${SERVER} -w
-    OUTPUT_QUIET ERROR_QUIET)
-file(REMOVE_RECURSE ${TMP})
+# removes the folder of its socket: TMP, or where TMP is empty (wine 10),
+# the folder that the prefix names in its file "wineserver", in /tmp or in
+# /run/user/UID.  No server running is no fault.
+if(TMP)
+    set(tmpdir TMPDIR=${TMP})
+else()
+    set(tmpdir --unset=TMPDIR)
+endif()
+foreach(option -k -w)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${PREFIX} ${tmpdir}
+            ${SERVER} ${option}
+        OUTPUT_QUIET ERROR_QUIET)
+endforeach()
+if(TMP)
+    file(REMOVE_RECURSE ${TMP})
+elseif(EXISTS ${PREFIX}/wineserver)
+    file(STRINGS ${PREFIX}/wineserver name LIMIT_COUNT 1)
+    execute_process(COMMAND id -u OUTPUT_VARIABLE uid
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(name MATCHES "^wine-[A-Za-z0-9]+$")
+        file(REMOVE_RECURSE /tmp/${name} /run/user/${uid}/${name})
+    endif()
+endif()

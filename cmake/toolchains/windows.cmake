@@ -23,7 +23,21 @@ set(SIMPSON_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
 # Its server keeps its socket in a folder of its own under TMPDIR: one in
 # the build directory too, which the tests remove with the server once
 # they are done, so that nothing of wine's is left running or lying about.
+# Wine 10 (Debian 13's) makes that folder, wine-XXXXXX, in /tmp or in
+# /run/user/UID and names it in the prefix, and its server aborts when
+# TMPDIR is set at all: there TMPDIR is unset, and the tests remove the
+# folder that the prefix names (tests/stop_wine.cmake).
 set(SIMPSON_WINE_TMP ${CMAKE_BINARY_DIR}/wine-tmp)
+execute_process(COMMAND ${SIMPSON_WINE} --version
+    OUTPUT_VARIABLE wine_version ERROR_QUIET)
+if(wine_version MATCHES "^wine-([0-9]+)" AND CMAKE_MATCH_1 GREATER_EQUAL 10)
+    set(SIMPSON_WINE_TMP "")
+endif()
+if(SIMPSON_WINE_TMP)
+    set(wine_tmpdir TMPDIR=${SIMPSON_WINE_TMP})
+else()
+    set(wine_tmpdir -u TMPDIR)
+endif()
 
 # With the address space laid out at random, now and then a mapping lands
 # where wine puts the shared user data at 0x7ffe0000; wine then ends with
@@ -42,5 +56,5 @@ if(SIMPSON_SETARCH)
     endif()
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${fixed_layout}
-    env WINEPREFIX=${SIMPSON_WINE_PREFIX} TMPDIR=${SIMPSON_WINE_TMP}
+    env ${wine_tmpdir} WINEPREFIX=${SIMPSON_WINE_PREFIX}
     WINEDEBUG=-all ${SIMPSON_WINE})
