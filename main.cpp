@@ -24,8 +24,8 @@
 //   sinus        the sine; naprawionySinus: the repaired one (Windows)
 //
 // The core that verify/ and fuzz/ use: they include this file with main
-// renamed, and take N, wezly and simpson, czytaj and Odczyt, and of the
-// sine for Windows zredukuj, Redukcja, sinusKata, naprawionySinus,
+// renamed, and take N, wezly and simpson, fZSinusem, czytaj and Odczyt, and
+// of the sine for Windows zredukuj, Redukcja, sinusKata, naprawionySinus,
 // naprawiacSinus, dwaPi and Podwojna.  Renaming one of them changes them
 // too; the default build compiles verify/, so that it cannot go unseen.
 
@@ -59,9 +59,15 @@ static_assert(FLT_EVAL_METHOD == 0,
 // no encoding changes a byte that a user or a script compares.
 
 // The most steps one run takes.  The tables of nodes and of partial areas
-// hold N entries, one more.
+// hold N entries, one more.  Changing it changes the usage, the refusal of
+// more steps and the page's slider and figures with it; docs/maintaining.md
+// says what else to touch.
 const int najwiecejKrokow = 499;
 const int N = najwiecejKrokow + 1;
+// The ceiling of the limit: main and simpson keep their tables on the
+// stack, 8 N bytes, which must fit the smallest stack the program runs on,
+// 1 MiB in the WebAssembly build (its -z stack-size in CMakeLists.txt).
+static_assert(N <= 100000);
 
 namespace {
 
@@ -172,18 +178,28 @@ double sinus(float x);
 
 /*** Integrand ***/
 
-// f(x) = e^(-x^2) + 0.5 + sin x, x in radians.  Computed in double and
-// rounded once to float.  Pure; an infinite or NaN x gives NaN.
-float f(float x)
+// e^(-x^2) + 0.5 + sin x in double, for xd and its sine sinusX: the
+// exponential and the constant are added first, the sine last.  The one
+// formula of f: f rounds it, verify/sine takes it with other sines, and
+// the page's double rule takes it as it is.
+double wartoscF(double xd, double sinusX)
 {
-    const double xd = static_cast<double>(x);
-    // xd * xd is exact: x carries a 24-bit significand.  The exponential
-    // and the constant are added first, the sine last.
     const double t = std::exp(-(xd * xd)) + 0.5;
-    const double e = t + sinus(x);
+    return t + sinusX;
+}
+
+// f at a float x whose sine is sinusX, rounded once to float.  xd * xd is
+// exact: x carries a 24-bit significand.
+float fZSinusem(float x, double sinusX)
+{
+    const double e = wartoscF(static_cast<double>(x), sinusX);
     const float fx = static_cast<float>(e);
     return fx;
 }
+
+// f(x) = e^(-x^2) + 0.5 + sin x, x in radians.  Computed in double and
+// rounded once to float.  Pure; an infinite or NaN x gives NaN.
+float f(float x) { return fZSinusem(x, sinus(x)); }
 
 /*** Quadrature ***/
 
@@ -207,6 +223,17 @@ float wezly(float pp, float kp, int lkrokow, float (&x)[N])
     return krok;
 }
 
+// The midpoint of a sub-interval from a to b, where the rule evaluates f:
+// formed in double and rounded once to float.  The divisor is a float
+// constant, widened like every other operand.
+float srodek(float a, float b)
+{
+    const double dwa = static_cast<double>(2.0F);
+    const float m = static_cast<float>(
+        (static_cast<double>(a) + static_cast<double>(b)) / dwa);
+    return m;
+}
+
 // Composite Simpson rule over the nodes tab[0] ... tab[length]: Simpson's
 // rule on each sub-interval, scaled by the nominal step kroczek (not by the
 // distance of the nodes, which carries their rounding), and the partial
@@ -215,7 +242,6 @@ float wezly(float pp, float kp, int lkrokow, float (&x)[N])
 float simpson(const float* tab, float kroczek, int length)
 {
     // The weights are float constants, widened like every other operand.
-    const double dwa = static_cast<double>(2.0F);
     const double cztery = static_cast<double>(4.0F);
     const double szesc = static_cast<double>(6.0F);
 
@@ -224,8 +250,7 @@ float simpson(const float* tab, float kroczek, int length)
     for (int i = 1; i <= length; i++) {
         const float a = tab[i - 1];
         const float b = tab[i];
-        const float m = static_cast<float>(
-            (static_cast<double>(a) + static_cast<double>(b)) / dwa);
+        const float m = srodek(a, b);
 
         // An interior node is evaluated twice, as a right end and as the
         // next left end; the order of the calls is f(a), f(m), f(b).
@@ -608,14 +633,13 @@ namespace {
 
 /*** Reading for the page ***/
 
-// The page in the browser (web/page.js) runs this same module, and must
-// draw for the numbers that the program read, which are not always those
-// of its fields: "2-3" in the first is read as two answers, 2 and -3, and
-// "1e2" steps as 1.  So the module also exports simpson_odczyt, which asks
-// the three questions as main does, on a fresh instance's standard input,
-// and leaves in odczytane what they read; and simpson_f, which gives the
-// table of the rule's points f as the quadrature has it.  The answer the
-// page shows is always main's.
+// The page in the browser (web/) runs this same module, and must draw for
+// the numbers that the program read, which are not always those of its
+// fields: "2-3" in the first is read as two answers, 2 and -3, and "1e2"
+// steps as 1.  So the module also exports simpson_odczyt, which asks the
+// three questions as main does, on a fresh instance's standard input, and
+// leaves in odczytane what they read.  The answer the page shows is always
+// main's.
 
 // What the three questions read, where all three read a number: the
 // numbers, and after each answer how many bytes of standard input were
@@ -687,21 +711,190 @@ simpsonOdczyt()
     return &odczytane;
 }
 
+/*** What the page draws ***/
+
+// Everything else that the page shows comes from the module too, so that
+// web/ holds no copy of the limit, of f or of the rule: the limit; the
+// rule's points for a run and f at each; f along the curve; and for its
+// figure of the error, the program's result for each number of steps, with
+// two rules of the page's own beside it.  These exports read no stream and
+// need no constructor, so one instance serves any number of their calls.
+
 namespace {
-// The points of one run of the rule, 2 lkrokow + 1 of them at the most.
-float punkty[2 * N - 1];
+
+// f at the points that the page writes here, for the curve it draws.
+float probki[4096];
+
+// The rule's points for one run, as the quadrature takes them: each node
+// as main makes it and between each two the midpoint, x[0], m1, x[1], ...,
+// x[n]; f at each; and the step.
+float punktyX[2 * N - 1];
+float punktyF[2 * N - 1];
+float krokPunktow;
+
+// For each number of steps n, at index n: the result that the program
+// computes for the ends (wyniki); the page's trapezoid rule in float on the
+// same 2n + 1 points, at the same kind of rounding points (trapezy), and on
+// the nodes alone (trapezyWezlow); Simpson's and that trapezoid rule in
+// double on the exact nodes pp + k (kp - pp) / 2n (simpsonyDokladne,
+// trapezyDokladne), the rules' own errors; and a bound of those two's
+// rounding (granice).
+float wyniki[N];
+float trapezy[N];
+float trapezyWezlow[N];
+double simpsonyDokladne[N];
+double trapezyDokladne[N];
+double granice[N];
+
+// What the page reads first: the limit, how many points one call of
+// simpson_f takes, and where each table lies.
+struct Opis {
+    std::int32_t najwiecejKrokow;
+    std::int32_t ileProbek;
+    const float* probki;
+    const float* punktyX;
+    const float* punktyF;
+    const float* krokPunktow;
+    const float* wyniki;
+    const float* trapezy;
+    const float* trapezyWezlow;
+    const double* simpsonyDokladne;
+    const double* trapezyDokladne;
+    const double* granice;
+};
+// program.js reads the fields at these offsets, 4 bytes apart.
+static_assert(sizeof(Opis) == 48 && offsetof(Opis, granice) == 44,
+              "web/program.js reads Opis at other offsets");
+const Opis opis = {
+    najwiecejKrokow, static_cast<std::int32_t>(std::size(probki)),
+    probki,          punktyX,
+    punktyF,         &krokPunktow,
+    wyniki,          trapezy,
+    trapezyWezlow,   simpsonyDokladne,
+    trapezyDokladne, granice,
+};
+
+// The trapezoid rule over ile values fx of f, h apart, each taken co-th:
+// each sub-interval's area (fa + fb) / 2 * h formed in double and rounded
+// once to float, and the areas summed in float, as simpson rounds its own.
+// Not the program's rule: the page's, to set beside it.
+float wzorTrapezow(const float* fx, int ile, int co, float h)
+{
+    const double dwa = static_cast<double>(2.0F);
+    float pole = 0.0F;
+    for (int i = co; i < ile; i += co) {
+        const float t = static_cast<float>(
+            (static_cast<double>(fx[i - co]) + static_cast<double>(fx[i])) /
+            dwa * static_cast<double>(h));
+        pole = static_cast<float>(static_cast<double>(pole) +
+                                  static_cast<double>(t));
+    }
+    return pole;
+}
+
+// A sum of doubles with what each addition lost kept apart and added at
+// the end (Neumaier's), so that it is off by about one rounding of the
+// sum, not by one for each term.
+struct Suma {
+    double suma = 0.0;
+    double reszta = 0.0;
+    void dodaj(double v)
+    {
+        const double t = suma + v;
+        reszta +=
+            std::fabs(suma) >= std::fabs(v) ? (suma - t) + v : (v - t) + suma;
+        suma = t;
+    }
+    double wartosc() const { return suma + reszta; }
+};
+
+// Simpson's rule and the trapezoid rule for n steps from pp to kp on the
+// exact nodes, in double: f at pp + k h, h = (kp - pp) / 2n, k = 0 to 2n.
+// Each point is off from its exact place by less than 2^-52 (|x| + |pp|),
+// and f by less than 2 of that (|f'| < 2) and three roundings of values
+// up to 2.5: the bound sums that over the weights, and one rounding of the
+// result.
+void regulyDokladne(float pp, float kp, int n)
+{
+    const double a = static_cast<double>(pp);
+    const double h = (static_cast<double>(kp) - a) / (2.0 * n);
+    Suma s;
+    Suma t;
+    double wagi = 0.0;
+    for (int k = 0; k <= 2 * n; k++) {
+        const double x = a + k * h;
+        const double fx = wartoscF(x, std::sin(x));
+        const bool koniec = k == 0 || k == 2 * n;
+        const double w = koniec ? 1.0 : k % 2 == 1 ? 4.0 : 2.0;
+        s.dodaj(w * fx);
+        t.dodaj(koniec ? fx / 2.0 : fx);
+        wagi += w * (2.0 * (std::fabs(x) + std::fabs(a)) + 8.0 + std::fabs(fx));
+    }
+    simpsonyDokladne[n] = s.wartosc() * h / 3.0;
+    trapezyDokladne[n] = t.wartosc() * h;
+    granice[n] = std::ldexp(std::fabs(h) / 3.0 * wagi, -52) +
+                 std::ldexp(std::fabs(simpsonyDokladne[n]), -51);
+}
+
+// Fills punktyX, punktyF and krokPunktow for n steps from pp to kp, and
+// returns how many points there are: 2n + 1, the node pp alone for no
+// step, none for fewer.
+int punktyReguly(float pp, float kp, int n)
+{
+    float x[N];
+    krokPunktow = wezly(pp, kp, n, x);
+    const int ile = n >= 1 ? 2 * n + 1 : n == 0 ? 1 : 0;
+    for (int k = 0; k < ile; k++) {
+        punktyX[k] = k % 2 == 0 ? x[k / 2] : srodek(x[k / 2], x[k / 2 + 1]);
+        punktyF[k] = f(punktyX[k]);
+    }
+    return ile;
+}
+
 } // namespace
 
-// The export: replaces each of the first ile points (at most 2 N - 1) of
-// punkty, which the page has written, by f at it, and returns punkty's
-// address.  With ile = 0 it only tells the address.
-extern "C" __attribute__((export_name("simpson_f"))) float* simpsonF(int ile)
+extern "C" __attribute__((export_name("simpson_opis"))) const Opis*
+simpsonOpis()
 {
-    const int najwiecej = static_cast<int>(std::size(punkty));
+    return &opis;
+}
+
+// Replaces each of the first ile floats of probki (at most its size),
+// which the page has written, by f at it.
+extern "C" __attribute__((export_name("simpson_f"))) void simpsonF(int ile)
+{
+    const int najwiecej = static_cast<int>(std::size(probki));
     for (int i = 0; i < ile && i < najwiecej; i++) {
-        punkty[i] = f(punkty[i]);
+        probki[i] = f(probki[i]);
     }
-    return punkty;
+}
+
+// The rule's points for n steps from pp to kp (n at most the limit), and
+// f at each: see punktyReguly.  Returns how many there are.
+extern "C" __attribute__((export_name("simpson_punkty"))) int
+simpsonPunkty(float pp, float kp, int n)
+{
+    return n <= najwiecejKrokow ? punktyReguly(pp, kp, n) : 0;
+}
+
+// The tables of the figure of the error for pp and kp, for each number of
+// steps from od to doN (1 <= od, doN <= the limit): the program's result by
+// wezly and simpson, as main computes it, and the page's rules beside it.
+extern "C" __attribute__((export_name("simpson_przebieg"))) void
+simpsonPrzebieg(float pp, float kp, int od, int doN)
+{
+    for (int n = std::max(od, 1); n <= std::min(doN, najwiecejKrokow); n++) {
+        float x[N];
+        const float krok = wezly(pp, kp, n, x);
+        wyniki[n] = simpson(x, krok, n);
+        const int ile = punktyReguly(pp, kp, n);
+        trapezy[n] =
+            wzorTrapezow(punktyF, ile, 1,
+                         static_cast<float>(static_cast<double>(krok) /
+                                            static_cast<double>(2.0F)));
+        trapezyWezlow[n] = wzorTrapezow(punktyF, ile, 2, krok);
+        regulyDokladne(pp, kp, n);
+    }
 }
 #endif
 

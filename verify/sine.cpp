@@ -44,14 +44,6 @@
 
 namespace {
 
-// f as the program computes it, with the sine given.
-float fZSinusem(float x, double sinusX)
-{
-    const double xd = static_cast<double>(x);
-    const double t = std::exp(-(xd * xd)) + 0.5;
-    return static_cast<float>(t + sinusX);
-}
-
 float zBitow(std::uint32_t b)
 {
     float x = 0.0F;
@@ -273,8 +265,7 @@ std::string wydruk(float pp, float kp, int n, Sinus sinusX)
     for (int i = 1; i <= n; i++) {
         const float a = x[i - 1];
         const float b = x[i];
-        const float m = static_cast<float>(
-            (static_cast<double>(a) + static_cast<double>(b)) / 2.0);
+        const float m = srodek(a, b);
         const float s = static_cast<float>(static_cast<double>(fx(a)) +
                                            4.0 * static_cast<double>(fx(m)));
         const float calkap = static_cast<float>(
