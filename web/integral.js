@@ -18,9 +18,12 @@
 // own error, and for the cosines that of the end in fixed point); the
 // sum is then off by less than 16 such units, and the last shift to 2^-p
 // adds less than one unit of 2^-p.  integral() states two units of 2^-p.
+//
+// makeSimpsonIntegral refers to nothing outside itself, so that the page
+// can also run it in a worker (worker.js), off the page's own thread.
 'use strict';
 
-var simpsonIntegral = (function () {
+function makeSimpsonIntegral() {
     var guard = 40;
 
     function big(n) {
@@ -65,23 +68,51 @@ var simpsonIntegral = (function () {
     }
 
     // A decimal as written, with a point and an exponent or without
-    // ("-2.5e1", ".5", "3."), as the exact rational it stands for; null for
-    // any other text.  Exponents beyond 100000 are taken as that: a float
-    // end lies far inside.
+    // ("-2.5e1", ".5", "3."), as the rational it stands for; null for any
+    // other text.  Exact where that can matter: a decimal of more than
+    // 3000 significant digits is cut to its first 3000, one below 10^-3000
+    // taken as 0, and either carries slack, the decimal exponent s with
+    // |true value - value| < 10^s, which integral() adds to its bound.  A
+    // float has at most 767 significant digits and is above 10^-46, so it
+    // is never cut, and the cost stays that of 3000 digits however long the
+    // text (the program reads a million digits too).  The exponent counts
+    // with the digits, as the program's reader counts it.
     function fromDecimal(text) {
         var match = /^([+-]?)(\d*)\.?(\d*)(?:[eE]([+-]?\d+))?$/.exec(text);
         if (match === null || match[2] + match[3] === '') {
             return null;
         }
-        var exponent = Math.max(-100000, Math.min(100000,
-            Number(match[4] || '0'))) - match[3].length;
-        var num = big(match[2] + match[3]) * (match[1] === '-' ? -1n : 1n);
-        return exponent >= 0 ? rational(num * power(10, exponent), 1n)
-                             : rational(num, power(10, -exponent));
+        var digits = match[2] + match[3];
+        var first = digits.search(/[1-9]/);
+        if (first < 0) {
+            return rational(0n, 1n);
+        }
+        var last = digits.search(/0*$/);
+        var significant = last - first;
+        // The value is 0.(digits from first) * 10^magnitude; the explicit
+        // exponent as a double, which holds any that matters.
+        var magnitude = Number(match[4] || '0') + match[2].length - first;
+        var sign = match[1] === '-' ? -1n : 1n;
+        if (magnitude < -3000) {
+            var zero = rational(0n, 1n);
+            zero.slack = magnitude;
+            return zero;
+        }
+        var kept = Math.min(significant, 3000);
+        var num = sign * big(digits.slice(first, first + kept));
+        var exponent = magnitude - kept;
+        var r = exponent >= 0 ? rational(num * power(10, exponent), 1n)
+                              : rational(num, power(10, -exponent));
+        if (kept < significant) {
+            r.slack = exponent;
+        }
+        return r;
     }
 
+    // Whether two rationals are the same number; never for one with slack.
     function same(a, b) {
-        return a.num * b.den === b.num * a.den;
+        return a.slack === undefined && b.slack === undefined &&
+            a.num * b.den === b.num * a.den;
     }
     function difference(a, b) {
         return rational(a.num * b.den - b.num * a.den, a.den * b.den);
@@ -228,11 +259,19 @@ var simpsonIntegral = (function () {
 
     // The integral of f from a to b (rationals) times 2^p, as {value,
     // bound}: the true value lies within bound units of value.  0 exactly
-    // for a = b.
+    // for a = b.  An end with slack adds what f, less than 2.5 in size, can
+    // make of it.
     function integral(a, b, p) {
         if (same(a, b)) {
             return { value: 0n, bound: 0n };
         }
+        var slack = 0n;
+        [a, b].forEach(function (end) {
+            if (end.slack !== undefined) {
+                var bits = Math.ceil(end.slack * Math.LOG2E * Math.LN10) + p + 2;
+                slack += bits > 0 ? 1n << big(bits) : 1n;
+            }
+        });
         var key = [a.num, a.den, b.num, b.den, p].join(' ');
         if (!cache.has(key)) {
             var q = p + guard;
@@ -244,15 +283,17 @@ var simpsonIntegral = (function () {
             }
             cache.set(key, { value: sum >> big(guard), bound: 2n });
         }
-        return cache.get(key);
+        var cached = cache.get(key);
+        return { value: cached.value, bound: cached.bound + slack };
     }
 
     /*** Digits ***/
 
     // |m| / 2^p rounded to the nearest number of count significant
-    // digits (a tie away from zero): {digits, exponent}, the value being
-    // 0.d1d2... * 10^(exponent + 1), d1 nonzero.
-    function round(m, p, count) {
+    // digits, a tie away from zero, or to the even one with even as C's
+    // printf rounds: {digits, exponent}, the value being d1.d2... *
+    // 10^exponent, d1 nonzero.
+    function round(m, p, count, even) {
         m = abs(m);
         var exponent = Math.floor((bitLength(m) - 1 - p) * Math.LOG10E *
                                   Math.LN2);
@@ -262,7 +303,8 @@ var simpsonIntegral = (function () {
             var den = shift >= 0 ? 1n << big(p)
                                  : (1n << big(p)) * power(10, -shift);
             var n = num / den;
-            if (2n * (num - n * den) >= den) {
+            var twice = 2n * (num - n * den);
+            if (twice > den || (twice === den && (!even || n % 2n === 1n))) {
                 n += 1n;
             }
             var text = n.toString();
@@ -340,6 +382,24 @@ var simpsonIntegral = (function () {
         return { text: text, value: Number(text), digits: count };
     }
 
+    // A double with count significant digits as C's printf writes it with
+    // %g, as the program writes its result: rounded exactly, a tie to the
+    // even digit, the zeros at the end of the fraction dropped; inf and nan
+    // as the program writes them.
+    function printed(x, count) {
+        if (!isFinite(x)) {
+            return isNaN(x) ? 'nan' : x > 0 ? 'inf' : '-inf';
+        }
+        if (x === 0) {
+            return Object.is(x, -0) ? '-0' : '0';
+        }
+        var r = fromNumber(x);
+        var p = bitLength(r.den) - 1;
+        var rounded = round(r.num, p, count, true);
+        return written(x < 0, rounded.digits, rounded.exponent)
+            .replace(/(\.[0-9]*?)0+(e|$)/, '$1$2').replace(/\.(e|$)/, '$1');
+    }
+
     // The whole decimal value of a finite double, every digit of it.
     function exactDecimal(x) {
         var r = fromNumber(Math.abs(x));
@@ -364,10 +424,15 @@ var simpsonIntegral = (function () {
     return {
         fromNumber: fromNumber, fromDecimal: fromDecimal, same: same,
         integral: integral, decide: decide, written: written, fixed: fixed,
-        toNumber: toNumber, exactDecimal: exactDecimal,
+        toNumber: toNumber, exactDecimal: exactDecimal, printed: printed,
+        expMinus: expMinus, cosine: cosine, pi: pi, rational: rational,
+        difference: difference, approximate: approximate, sureDigits: sureDigits,
     };
-})();
+}
+
+var simpsonIntegral = makeSimpsonIntegral();
 
 if (typeof module !== 'undefined') {
     module.exports = simpsonIntegral;
+    module.exports.makeSimpsonIntegral = makeSimpsonIntegral;
 }

@@ -25,7 +25,9 @@ function printed(a, b) {
     return exact.decide((p) => exact.integral(a, b, p), 12, 6);
 }
 
-const kinds = [...new Set(table.map((row) => row[0]))];
+// The rows of the kind "f" are f itself, which program.test.mjs holds
+// against the module's.
+const kinds = [...new Set(table.map((row) => row[0]))].filter((kind) => kind !== 'f');
 for (const kind of kinds) {
     const rows = table.filter((row) => row[0] === kind);
     test(`every digit of the integral is right: ${rows.length} ${kind}`, () => {
@@ -93,4 +95,42 @@ test('a decimal is read as the number it stands for', () => {
                          { num: -1n, den: 1n << 149n }));
     assert.ok(exact.same(exact.fromNumber(3.4028234663852886e38),
                          { num: 0xffffffn << 104n, den: 1n }));
+});
+
+// The digits of a float as the program's %g rounds them: exactly, a tie
+// to the even digit (3.265625 and -2.939453125 are floats).
+const printedRows = [
+    [3.265625, 6, '3.26562'],
+    [-2.939453125, 9, '-2.93945312'],
+    [2.5, 1, '2'],
+    [3.5, 1, '4'],
+    [1.70652186870574951171875, 6, '1.70652'],
+    [0.00001, 6, '1e-05'],
+    [123456, 6, '123456'],
+    [1234567, 6, '1.23457e+06'],
+    [Infinity, 6, 'inf'],
+    [NaN, 6, 'nan'],
+];
+for (const [x, count, text] of printedRows) {
+    test(`${x} with ${count} digits is printed ${text}`, () => {
+        assert.equal(exact.printed(x, count), text);
+    });
+}
+
+// A decimal's exponent counts together with its digits, as the program's
+// reader counts them; one of very many digits or of a very small value is
+// taken to 3000 digits, with its slack in the bound, so that it costs no
+// more than that.
+test('a long or tiny decimal is read as the program reads it', () => {
+    const big = exact.fromDecimal('0.' + '0'.repeat(100000) + '1e100005');
+    assert.deepEqual(big, { num: 10000n, den: 1n });
+    const tiny = exact.fromDecimal('-1e-99999999');
+    assert.equal(tiny.num, 0n);
+    assert.ok(!exact.same(tiny, exact.fromNumber(0)));
+    const long = exact.fromDecimal('1.' + '3'.repeat(1000000));
+    assert.ok(long.slack < -2990);
+    // The integral from 0 to 1.333..., to twelve digits: G(4/3) + 2/3 + 1 -
+    // cos(4/3) (mpmath).
+    assert.equal(exact.decide((p) => exact.integral(exact.fromNumber(0), long, p), 12, 6)
+        .text, '2.26506160683');
 });
