@@ -9,7 +9,10 @@ set(web ${PROJECT_BINARY_DIR}/web)
 # zip makes the archive; at configure time, so that a missing zip is told
 # with its package before anything is built.
 simpson_find_tool(ZIP zip NAMES zip)
-set(web_files index.html simpson.css program.js maths.js integral.js page.js)
+# Each script of index.html, in its order there, and the styles.
+set(web_files index.html simpson.css noscript.css texts-pl.js texts-en.js
+    program.js integral.js parts.js worker.js address.js fields.js draw.js
+    rule-figure.js points-table.js error-figure.js lines.js page.js)
 set(web_outputs ${web}/simpson-wasm.js)
 foreach(file IN LISTS web_files)
     add_custom_command(OUTPUT ${web}/${file}
@@ -35,8 +38,12 @@ add_custom_command(OUTPUT ${web}/simpson-wasm.js
     VERBATIM)
 
 set(web_zip ${PROJECT_BINARY_DIR}/simpson-${PROJECT_VERSION}-web.zip)
+# The zip holds these files alone, whatever else the folder holds from an
+# earlier build.
+set(zipped ${web_files} simpson-wasm.js LICENSE)
+string(REPLACE ";" "|" zipped "${zipped}")
 add_custom_command(OUTPUT ${web_zip}
-    COMMAND ${CMAKE_COMMAND} -DFOLDER=${web}
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${web} -DFILES=${zipped}
         -DTOP=simpson-${PROJECT_VERSION}-web -DPACKAGE=${web_zip}
         -DDATE=${SIMPSON_SOURCE_DATE}
         -P ${PROJECT_SOURCE_DIR}/cmake/WebZip.cmake
@@ -51,26 +58,33 @@ if(BUILD_TESTING)
         COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
             -DMODULE=$<TARGET_FILE:simpson>
             -P ${PROJECT_SOURCE_DIR}/tests/check_wasm_opt.cmake)
-    # The page's own arithmetic and its runner of the program, under
-    # Node.js's test runner.
-    add_test(NAME PageRunnerAndArithmetic
-        COMMAND ${SIMPSON_NODE} --test
-            ${PROJECT_SOURCE_DIR}/web/tests/maths.test.mjs
-            ${PROJECT_SOURCE_DIR}/web/tests/integral.test.mjs
-            ${PROJECT_SOURCE_DIR}/web/tests/program.test.mjs)
-    set_tests_properties(PageRunnerAndArithmetic PROPERTIES
-        ENVIRONMENT SIMPSON_WASM=${PROJECT_BINARY_DIR}/simpson-page.wasm)
-    # The page in Chromium, driven by playwright-core; skipped, with its
-    # reason, where either is missing.
-    add_test(NAME PageInChromium
-        COMMAND ${SIMPSON_NODE} ${PROJECT_SOURCE_DIR}/web/tests/page.test.mjs
-            ${web})
-    # With a HOME of its own in the build folder, which it requires to stay
-    # empty: Chromium writes only into its own folder there.
-    set(test_home ${PROJECT_BINARY_DIR}/page-test-home)
     # No colour codes in a log: neither Node.js's test runner nor the
     # browser's driver writes them.
-    set_tests_properties(PageInChromium PROPERTIES SKIP_RETURN_CODE 77
-        ENVIRONMENT
-            "HOME=${test_home};SIMPSON_TEST_HOME=${test_home};NO_COLOR=1;FORCE_COLOR=0")
+    set(quiet NO_COLOR=1 FORCE_COLOR=0)
+    # The page's own arithmetic, its texts and its runner of the program,
+    # under Node.js's test runner.
+    set(node_tests texts draw integral parts program)
+    list(TRANSFORM node_tests PREPEND ${PROJECT_SOURCE_DIR}/web/tests/)
+    list(TRANSFORM node_tests APPEND .test.mjs)
+    add_test(NAME PageRunnerAndArithmetic
+        COMMAND ${SIMPSON_NODE} --test ${node_tests})
+    set_tests_properties(PageRunnerAndArithmetic PROPERTIES TIMEOUT 120
+        ENVIRONMENT "SIMPSON_WASM=${PROJECT_BINARY_DIR}/simpson-page.wasm;${quiet}")
+    # The page in Chromium, driven by playwright-core, a ctest entry for
+    # each part of it, each with a time limit of its own; skipped, with the
+    # reason, where either is missing.  Each has a HOME of its own in the
+    # build folder, which it requires to stay empty: Chromium writes only
+    # into its own folder there.
+    foreach(part answers rule errors links screens)
+        string(SUBSTRING ${part} 0 1 first)
+        string(TOUPPER ${first} first)
+        string(SUBSTRING ${part} 1 -1 rest)
+        set(name Page${first}${rest}InChromium)
+        set(home ${PROJECT_BINARY_DIR}/page-test-home/${part})
+        add_test(NAME ${name}
+            COMMAND ${SIMPSON_NODE}
+                ${PROJECT_SOURCE_DIR}/web/tests/page-${part}.test.mjs ${web})
+        set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240
+            ENVIRONMENT "HOME=${home};SIMPSON_TEST_HOME=${home};${quiet}")
+    endforeach()
 endif()

@@ -1,6 +1,7 @@
-# Writes PACKAGE, a zip of the page's folder FOLDER as the folder TOP, with
-# every file mode 644 and time SOURCE_DATE_EPOCH (by default DATE, the time
-# of the last commit), so that two releases hold the same bytes.
+# Writes PACKAGE, a zip of the files FILES (separated by |) of the page's
+# folder FOLDER as the folder TOP, with every file mode 644 and time
+# SOURCE_DATE_EPOCH (by default DATE, the time of the last commit), so
+# that two releases hold the same bytes.
 include(${CMAKE_CURRENT_LIST_DIR}/ZipFiles.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/PackageTime.cmake)
 simpson_package_time(${DATE})
@@ -8,7 +9,7 @@ get_filename_component(work ${PACKAGE} DIRECTORY)
 set(staging ${work}/web-zip)
 file(REMOVE_RECURSE ${staging})
 file(MAKE_DIRECTORY ${staging}/${TOP})
-file(GLOB names RELATIVE ${FOLDER} ${FOLDER}/*)
+string(REPLACE "|" ";" names "${FILES}")
 list(SORT names)
 set(files "")
 foreach(name IN LISTS names)

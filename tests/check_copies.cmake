@@ -2,7 +2,8 @@
 # project's folder), and fail this test when one goes stale:
 #
 # - the step limit, main.cpp's najwiecejKrokow, wherever the README, the
-#   manual pages, the Windows README, the page and the tests state it;
+#   manual pages, the Windows README and the tests state it (the page
+#   takes it from the module);
 # - every message of main.cpp's texts in both manual pages: the text
 #   after the answer's name, each side of a {} (the limit for "najwyzej");
 # - the version, VERSION, at the top of the Debian changelog, whose older
@@ -24,10 +25,6 @@ set(limit_copies
     "man/pl/simpson.1=Najwyżej ([0-9]+) kroków"
     "man/pl/simpson.1=najwyzej ([0-9]+)\\)"
     "packaging/windows/README.txt=\\(at most ([0-9]+)\\)"
-    "web/index.html=od 1 do ([0-9]+),"
-    "web/page.js=var mostSteps = ([0-9]+)"
-    "web/page.js='([0-9]+) steps, on logarithmic axes"
-    "web/tests/page.test.mjs=najwyzej ([0-9]+)\\)"
     "tests/program_texts.h=mostSteps = ([0-9]+)")
 foreach(copy IN LISTS limit_copies)
     string(FIND "${copy}" "=" equals)

@@ -1,7 +1,11 @@
 // Runs simpson.wasm, the program itself built for WASI preview 1, in the
-// page: one compiled module, a fresh instance for each run (an instance's
-// _start runs once), the three answers on its standard input as from a
-// pipe, and its standard output, standard error and exit status collected.
+// page: one compiled module, and a fresh instance for each call of one of
+// its exports, since wasm-ld of LLVM 14 runs the C++ library's destructors
+// after each, after which an instance cannot serve another.  _start runs
+// the program with the three answers on its standard input as from a
+// pipe, and collects its standard output, standard error and exit status;
+// the other exports give what the page draws (main.cpp, "Reading for the
+// page" and "What the page draws").
 //
 // The program imports ten functions of WASI preview 1 and needs no clock
 // and no file; they are served here rather than by a WASI package, so that
@@ -22,14 +26,13 @@ var simpsonProgram = (function () {
     }
 
     // Starts the compiled module once with input (a string) on standard
-    // input, and calls its export entry (_start, simpson_odczyt or
-    // simpson_f) with the argument given, after prepare(memory) if given.
-    // Resolves to {status, stdout, stderr, crash, returned, memory}: crash
-    // is the message of a trap or of any other failure of the module, and
-    // then status is null; returned is what entry returned.  Asynchronous,
-    // as Chromium compiles and instantiates a module of more than a few
-    // kilobytes on the main thread only so.
-    async function start(module, input, entry, argument, prepare) {
+    // input, and calls its export entry with the arguments given, after
+    // prepare(memory) if given.  Resolves to {status, stdout, stderr, crash,
+    // returned, memory}: crash is the message of a trap or of any other
+    // failure of the module, and then status is null; returned is what entry
+    // returned.  Asynchronous, as Chromium compiles and instantiates a module
+    // of more than a few kilobytes on the main thread only so.
+    async function start(module, input, entry, args, prepare) {
         var memory = null;
         var stdin = new TextEncoder().encode(input);
         var taken = 0;
@@ -138,7 +141,7 @@ var simpsonProgram = (function () {
             if (prepare) {
                 prepare(memory);
             }
-            returned = instance.exports[entry](argument);
+            returned = instance.exports[entry].apply(null, args || []);
             status = 0;
         } catch (e) {
             if (e instanceof Exit) {
@@ -160,11 +163,11 @@ var simpsonProgram = (function () {
     }
 
     // What the program reads of input, by its own reader: the module's
-    // export simpson_odczyt asks the three questions as the program does
-    // (main.cpp, "Reading for the page"), for input on which the program
-    // gave a result.  Resolves to {pp, kp, lkrokow, answers}: answers[k]
-    // is the text of answer k as the reader took it, without the white
-    // space before it.  Null if the module failed.
+    // export simpson_odczyt asks the three questions as the program does,
+    // for input on which the program gave a result.  Resolves to {pp, kp,
+    // lkrokow, answers}: answers[k] is the text of answer k as the reader
+    // took it, without the white space before it.  Null if the module
+    // failed.
     async function read(module, input) {
         var outcome = await start(module, input, 'simpson_odczyt');
         if (outcome.crash !== null || outcome.status !== 0) {
@@ -202,37 +205,109 @@ var simpsonProgram = (function () {
         return WebAssembly.compile(bytes);
     }
 
-    // f as the program computes it, at the floats xs (at most 999 of
-    // them), by the module's export simpson_f on a fresh instance: wasm-ld
-    // runs the C++ library's destructors after each call of an export, so
-    // an instance serves one call.  The first call only learns where the
-    // module keeps its table of points, which is the same in every
-    // instance.  Resolves to a Float32Array, or null if the module failed.
-    var tables = new WeakMap();
-    async function integrand(module, xs) {
-        if (xs.length > 999) {
-            throw new RangeError('f at ' + xs.length + ' points: 999 at most');
-        }
-        if (!tables.has(module)) {
-            var first = await start(module, '', 'simpson_f', 0);
-            if (first.crash !== null) {
-                return null;
-            }
-            tables.set(module, first.returned);
-        }
-        var table = tables.get(module);
-        var outcome = await start(module, '', 'simpson_f', xs.length,
-            function (memory) {
-                new Float32Array(memory.buffer, table, xs.length).set(xs);
-            });
+    // Calls one of the page's exports on a fresh instance and hands its
+    // memory to take, whose result it resolves to; rejects if the module
+    // failed.
+    async function call(module, entry, args, take, prepare) {
+        var outcome = await start(module, '', entry, args, prepare);
         if (outcome.crash !== null) {
-            return null;
+            throw new Error(entry + ': ' + outcome.crash);
         }
-        return new Float32Array(outcome.memory.buffer, table, xs.length)
-            .slice();
+        return take(outcome.memory, outcome.returned);
     }
 
-    return { compile: compile, run: run, read: read, integrand: integrand };
+    // What the module says of itself (struct Opis): the step limit, how
+    // many points one call of simpson_f takes, and where its tables lie,
+    // which is the same in every instance.  Learnt once for each module.
+    var descriptions = new WeakMap();
+    async function describe(module) {
+        if (!descriptions.has(module)) {
+            descriptions.set(module, call(module, 'simpson_opis', [],
+                function (memory, at) {
+                    var view = new DataView(memory.buffer, at, 48);
+                    var word = function (k) {
+                        return view.getUint32(4 * k, true);
+                    };
+                    return {
+                        mostSteps: view.getInt32(0, true), perCall: word(1),
+                        samples: word(2), x: word(3), fx: word(4), step: word(5),
+                        results: word(6), trapezoid: word(7),
+                        trapezoidNodes: word(8), simpsonExact: word(9),
+                        trapezoidExact: word(10), bound: word(11),
+                    };
+                }));
+        }
+        return descriptions.get(module);
+    }
+
+    // The rule's points for n steps from pp to kp as the quadrature takes
+    // them, nodes and midpoints, x[0], m1, x[1], ..., with f at each, and
+    // the step: {step, x, fx}, x and fx Float32Arrays of 2n + 1 points, of
+    // pp alone for n = 0, of none for fewer.
+    async function points(module, pp, kp, n) {
+        var where = await describe(module);
+        return call(module, 'simpson_punkty', [pp, kp, n],
+            function (memory, count) {
+                return {
+                    step: new Float32Array(memory.buffer, where.step, 1)[0],
+                    x: new Float32Array(memory.buffer, where.x, count).slice(),
+                    fx: new Float32Array(memory.buffer, where.fx, count).slice(),
+                };
+            });
+    }
+
+    // f as the program computes it, at the floats xs, a call for each as
+    // many of them as one call takes.  Resolves to a Float32Array.
+    async function integrand(module, xs) {
+        var where = await describe(module);
+        var out = new Float32Array(xs.length);
+        for (var from = 0; from < xs.length; from += where.perCall) {
+            var piece = Array.prototype.slice.call(xs, from, from + where.perCall);
+            var values = await call(module, 'simpson_f', [piece.length],
+                function (memory) {
+                    return new Float32Array(memory.buffer, where.samples,
+                                            piece.length).slice();
+                },
+                function (memory) {
+                    new Float32Array(memory.buffer, where.samples,
+                                     piece.length).set(piece);
+                });
+            out.set(values, from);
+        }
+        return out;
+    }
+
+    // For the ends pp and kp and each number of steps n from first to
+    // last: the program's result (results[n]), the page's trapezoid rule
+    // in float on the same 2n + 1 points (trapezoid) and on the nodes alone
+    // (trapezoidNodes), and both rules in double on the exact nodes
+    // (simpsonExact, trapezoidExact) with a bound of their rounding (bound):
+    // arrays indexed by n, filled from first to last.
+    async function sweep(module, pp, kp, first, last) {
+        var where = await describe(module);
+        return call(module, 'simpson_przebieg', [pp, kp, first, last],
+            function (memory) {
+                var floats = function (at) {
+                    return new Float32Array(memory.buffer, at,
+                                            where.mostSteps + 1).slice();
+                };
+                var doubles = function (at) {
+                    return new Float64Array(memory.buffer, at,
+                                            where.mostSteps + 1).slice();
+                };
+                return {
+                    results: floats(where.results),
+                    trapezoid: floats(where.trapezoid),
+                    trapezoidNodes: floats(where.trapezoidNodes),
+                    simpsonExact: doubles(where.simpsonExact),
+                    trapezoidExact: doubles(where.trapezoidExact),
+                    bound: doubles(where.bound),
+                };
+            });
+    }
+
+    return { compile: compile, run: run, read: read, describe: describe,
+             points: points, integrand: integrand, sweep: sweep };
 })();
 
 if (typeof module !== 'undefined') {

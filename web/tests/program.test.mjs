@@ -1,5 +1,9 @@
-// The page's runner of the program: the exit status of a run, a trap
-// told from a result, and a fresh instance for every run.
+// The page's runner of the program and what it takes from the module: the
+// exit status of a run, a trap told from a result, a fresh instance for
+// every run; what the program reads of the page's fields; the limit, the
+// rule's points, f, and the results for every number of steps, each the
+// program's own.  And f's copies in the page's exact arithmetic and in the
+// integral table's generator, held against the module's f.
 
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -8,6 +12,7 @@ import assert from 'node:assert/strict';
 
 const require = createRequire(import.meta.url);
 const program = require('../program.js');
+const integral = require('../integral.js');
 
 // A module in bytes: one memory, _start with the body given (no locals),
 // and proc_exit imported as function 0.
@@ -41,6 +46,8 @@ for (const [what, body, expected] of rows) {
     });
 }
 
+const withWasm = { skip: !process.env.SIMPSON_WASM };
+
 // The program as the wasi build makes it (SIMPSON_WASM), compiled once.
 let compiledBuild = null;
 function wasiBuild() {
@@ -49,19 +56,24 @@ function wasiBuild() {
     return compiledBuild;
 }
 
-// The program itself, as the wasi build makes it, twice on one compiled
-// module: each run starts from the program's first state.
-test('the program runs afresh each time', { skip: !process.env.SIMPSON_WASM },
-    async () => {
-        const compiled = await wasiBuild();
-        for (const input of ['0\n1\n10\n', '0\n1\n10\n']) {
-            const outcome = await program.run(compiled, input);
-            assert.equal(outcome.status, 0);
-            assert.equal(outcome.stdout.split('\n')[1],
-                         'Simpson tako rzecze: 1.70652');
-            assert.equal(outcome.stderr, '');
-        }
-    });
+// The number after "Simpson tako rzecze: ", or the refusal's line.
+async function printed(compiled, input) {
+    const outcome = await program.run(compiled, input);
+    return outcome.status === 0 ? outcome.stdout.split('Simpson tako rzecze: ')[1]
+        : outcome.stderr.trim();
+}
+
+// The program itself twice on one compiled module: each run starts from
+// the program's first state.
+test('the program runs afresh each time', withWasm, async () => {
+    const compiled = await wasiBuild();
+    for (const input of ['0\n1\n10\n', '0\n1\n10\n']) {
+        const outcome = await program.run(compiled, input);
+        assert.equal(outcome.status, 0);
+        assert.equal(outcome.stdout.split('\n')[1], 'Simpson tako rzecze: 1.70652');
+        assert.equal(outcome.stderr, '');
+    }
+});
 
 // What the program reads of the page's three fields, from its own reader:
 // a field may hold more or less than one answer.
@@ -76,31 +88,117 @@ const readRows = [
     ['\u00f3 0\n', 0, 0, 0, ['', '', '']],
 ];
 for (const [input, pp, kp, lkrokow, answers] of readRows) {
-    test(`the program reads ${JSON.stringify(input)}`,
-        { skip: !process.env.SIMPSON_WASM }, async () => {
+    test(`the program reads ${JSON.stringify(input)}`, withWasm, async () => {
+        assert.deepEqual(await program.read(await wasiBuild(), input),
+                         { pp, kp, lkrokow, answers });
+    });
+}
+
+// f as the program computes it: f(1) is the float nearest 1.709350426,
+// f(0.5) and f(-1) are written 1.75823 and 0.0264085, and f is NaN at
+// infinity; more points than one call of the module takes come back whole
+// and in their order.
+test('f is the program\'s at the points given', withWasm, async () => {
+    const compiled = await wasiBuild();
+    const values = await program.integrand(compiled, [0, 1, 0.5, -1, Infinity]);
+    assert.equal(values[0], 1.5);
+    assert.equal(values[1], Math.fround(1.709350426));
+    assert.equal(integral.printed(values[2], 6), '1.75823');
+    assert.equal(integral.printed(values[3], 6), '0.0264085');
+    assert.ok(Number.isNaN(values[4]));
+    const { perCall } = await program.describe(compiled);
+    const many = Array.from({ length: 2 * perCall + 7 }, (_, i) => i / 100);
+    const all = await program.integrand(compiled, many);
+    assert.equal(all.length, many.length);
+    for (const i of [0, perCall - 1, perCall, 2 * perCall + 6]) {
+        assert.equal(all[i], (await program.integrand(compiled, [many[i]]))[0], `point ${i}`);
+    }
+});
+
+// The limit the module tells the page is the one the program keeps: it
+// integrates that many steps, and refuses one more, naming the limit.
+test('the module\'s limit is the program\'s', withWasm, async () => {
+    const compiled = await wasiBuild();
+    const { mostSteps } = await program.describe(compiled);
+    assert.match(await printed(compiled, `0\n1\n${mostSteps}\n`), /^1\.7065\d$/);
+    assert.equal(await printed(compiled, `0\n1\n${mostSteps + 1}\n`),
+                 `Blad: za duzo krokow (najwyzej ${mostSteps})`);
+});
+
+// The rule's points at the limit: the nodes by accumulation from the
+// start, each midpoint the float nearest the mean of its nodes, f at each;
+// one node for no step, none for fewer.
+test('the rule\'s points are the program\'s, at the limit too', withWasm, async () => {
+    const compiled = await wasiBuild();
+    const { mostSteps } = await program.describe(compiled);
+    const p = await program.points(compiled, 0, 1, mostSteps);
+    assert.equal(p.x.length, 2 * mostSteps + 1);
+    assert.equal(p.step, Math.fround(1 / mostSteps));
+    for (let k = 2; k < p.x.length; k += 2) {
+        assert.equal(p.x[k], Math.fround(p.x[k - 2] + p.step), `node ${k / 2}`);
+        assert.equal(p.x[k - 1], Math.fround((p.x[k - 2] + p.x[k]) / 2), `midpoint ${k - 1}`);
+    }
+    assert.deepEqual(Array.from(p.fx.slice(0, 3)),
+                     Array.from(await program.integrand(compiled, p.x.slice(0, 3))));
+    assert.deepEqual(Array.from((await program.points(compiled, 2, 5, 0)).x), [2]);
+    assert.equal((await program.points(compiled, 2, 5, -3)).x.length, 0);
+});
+
+// The export of the results for every number of steps gives the float
+// that the program prints for each, from 1 to the limit, on a table of
+// intervals: across zero, reversed, far out, a tiny one, past the float
+// range.
+const sweepRows = [[0, 1], [-1, 1], [0, 10], [2.36, -4.21], [1e8, 1.0001e8],
+                   [5, 5.001], [-3e38, 3e38], [0, 3e38]];
+for (const [a, b] of sweepRows) {
+    test(`the results for ${a} to ${b} are the program's for every count`, withWasm,
+        async () => {
             const compiled = await wasiBuild();
-            assert.deepEqual(await program.read(compiled, input),
-                             { pp, kp, lkrokow, answers });
+            const { mostSteps } = await program.describe(compiled);
+            const read = await program.read(compiled, `${a}\n${b}\n1\n`);
+            const sweep = await program.sweep(compiled, read.pp, read.kp, 1, mostSteps);
+            const wrong = [];
+            for (let n = 1; n <= mostSteps; n++) {
+                const line = await printed(compiled, `${a}\n${b}\n${n}\n`);
+                if (integral.printed(sweep.results[n], 6) !== line) {
+                    wrong.push(`${n}: ${sweep.results[n]} for ${line}`);
+                }
+            }
+            assert.deepEqual(wrong, []);
         });
 }
 
-// f as the program computes it, at the page's points, twice on one
-// compiled module: f(1) is the float nearest 1.709350426, f(0.5) and
-// f(-1) are written 1.75823 and 0.0264085, and f is NaN at infinity.
-test('f is the program\'s at the points given', { skip: !process.env.SIMPSON_WASM },
-    async () => {
-        const compiled = await wasiBuild();
-        for (let i = 0; i < 2; i++) {
-            const values = await program.integrand(compiled, [0, 1, 0.5, -1, Infinity]);
-            assert.equal(values[0], 1.5);
-            assert.equal(values[1], Math.fround(1.709350426));
-            assert.equal(values[2].toPrecision(6), '1.75823');
-            assert.equal(values[3].toPrecision(6), '0.0264085');
-            assert.ok(Number.isNaN(values[4]));
-        }
-        const many = Array.from({ length: 999 }, (_, i) => i / 100);
-        const values = await program.integrand(compiled, many);
-        assert.equal(values.length, 999);
-        assert.equal(values[998], (await program.integrand(compiled, [9.98]))[0]);
-        await assert.rejects(program.integrand(compiled, [...many, 10]), RangeError);
+// The page's exact integral stands on its antiderivative of f: over a
+// short interval around x it is f(x) times the width to within the width
+// cubed, which the module's f, a float, matches to its last bit.
+test('integral.js integrates the module\'s f', withWasm, async () => {
+    const compiled = await wasiBuild();
+    const xs = [-6, -2.5, -1, -0.3, 0, 0.7, 1, 2, 3.1, 4.5, 6, 17, 1e3, 1e8];
+    const fs = await program.integrand(compiled, xs);
+    const width = 2 ** -20;
+    xs.forEach((x, i) => {
+        const a = integral.fromNumber(x - width / 2);
+        const b = integral.fromNumber(x + width / 2);
+        const mean = integral.decide((p) => integral.integral(a, b, p), 12, 6).value / width;
+        assert.ok(Math.abs(mean - fs[i]) <= 2 ** -23 * Math.max(1, Math.abs(fs[i])),
+                  `at ${x}: ${mean} against the module's ${fs[i]}`);
     });
+});
+
+// The integral table's generator (scripts/integral-table) gives its f at a
+// few floats, its rows of the kind "f": each the module's f, the float
+// nearest it, or its neighbour.
+test('the integral table\'s generator has the module\'s f', withWasm, async () => {
+    const compiled = await wasiBuild();
+    const table = JSON.parse(readFileSync(new URL('integrals.json', import.meta.url),
+                                          'utf8'));
+    const rows = table.filter((row) => row[0] === 'f');
+    assert.ok(rows.length > 0, 'no rows of f in integrals.json');
+    const fs = await program.integrand(compiled, rows.map((row) => Number(row[1])));
+    rows.forEach((row, i) => {
+        const nearest = Math.fround(Number(row[3]));
+        const ulp = Math.abs(Math.fround(nearest * (1 + 2 ** -23)) - nearest) || 2 ** -149;
+        assert.ok(Math.abs(fs[i] - nearest) <= ulp,
+                  `f(${row[1]}): the module's ${fs[i]}, the table's ${row[3]}`);
+    });
+});

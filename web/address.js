@@ -1,0 +1,88 @@
+// The address of a computation: ?a=0&b=1&n=10, with lang=en for English,
+// so that a link is a computation and Back returns to the earlier one.
+'use strict';
+
+var simpsonAddress = (function () {
+    var known = ['a', 'b', 'n', 'lang'];
+
+    // The address's parameters, each decoded, a + kept as +: a
+    // hand-written link means 1e+5 by 1e+5, which a form would write 1e%2B5.
+    function parameters(search) {
+        var out = {};
+        search.replace(/^\?/, '').split('&').forEach(function (pair) {
+            if (pair === '') {
+                return;
+            }
+            var at = pair.indexOf('=');
+            var decode = function (text) {
+                try {
+                    return decodeURIComponent(text);
+                } catch (e) {
+                    return text;
+                }
+            };
+            out[decode(at < 0 ? pair : pair.slice(0, at))] =
+                at < 0 ? '' : decode(pair.slice(at + 1));
+        });
+        return out;
+    }
+
+    // What a link asks for: {values: {a, b, n}, missing, unknown, lang},
+    // the values as the link gives them (an answer it lacks as ''),
+    // missing the answers it lacks, unknown the names it holds that the
+    // page does not know, lang 'en' or 'pl'.
+    function linked(search) {
+        var params = parameters(search);
+        var value = function (key) {
+            return key in params ? params[key] : '';
+        };
+        return {
+            values: { a: value('a'), b: value('b'), n: value('n') },
+            missing: ['a', 'b', 'n'].filter(function (key) {
+                return !(key in params);
+            }),
+            unknown: Object.keys(params).filter(function (key) {
+                return known.indexOf(key) < 0;
+            }),
+            lang: params.lang === 'en' ? 'en' : 'pl',
+        };
+    }
+
+    // The address of a computation (values {a, b, n}, or null for none) in
+    // the language lang.
+    function query(values, lang) {
+        var params = values === null ? new URLSearchParams()
+            : new URLSearchParams({ a: values.a, b: values.b, n: values.n });
+        if (lang === 'en') {
+            params.set('lang', 'en');
+        }
+        var text = params.toString();
+        return text === '' ? '?' : '?' + text;
+    }
+
+    // Writes the address of a computation: how is 'push' for a new entry of
+    // the history, 'replace' for this one, 'none' to leave it (Back brought
+    // it).
+    function write(values, lang, how) {
+        var address = query(values, lang);
+        if (how === 'none' || address === location.search) {
+            return;
+        }
+        try {
+            if (how === 'push') {
+                history.pushState(null, '', address);
+            } else {
+                history.replaceState(null, '', address);
+            }
+        } catch (e) {
+            // A browser that keeps a page on disk from changing its
+            // address: the computation stands, only the link does not.
+        }
+    }
+
+    return { linked: linked, query: query, write: write };
+})();
+
+if (typeof module !== 'undefined') {
+    module.exports = simpsonAddress;
+}

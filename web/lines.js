@@ -1,0 +1,150 @@
+// The lines beside the program's answer: what it read where a field held
+// more or less than one answer, the exact integral, the error of the
+// result in its parts, the ends as typed where they are no floats, why a
+// result is not a number, and the page's trapezoid rule with Simpson's
+// rule made of it.  Every digit is one that the exact arithmetic decided
+// (worker.js); the program's own digits are never made here.
+'use strict';
+
+var simpsonLines = (function () {
+    var I = simpsonIntegral;
+
+    // An answer as typed, cut short where it is long, with its length.
+    function answerText(text, texts) {
+        return text.length > 60 ? texts.cut(text.slice(0, 40), text.length)
+            : text;
+    }
+
+    // A float as a person reads it: nine digits, which tell every float
+    // apart, and its whole value where that is short.
+    function floatText(x, texts) {
+        var digits = I.printed(x, 9);
+        if (!isFinite(x)) {
+            return digits;
+        }
+        var whole = I.exactDecimal(x);
+        return whole.replace(/^-?0?\.?0*/, '').length <= 40 && whole !== digits
+            ? texts.exactly(digits, whole) : digits;
+    }
+
+    // A number that integral's decide gave, or what is sure of one that no
+    // precision it tries decides.
+    function sure(decided, texts) {
+        return decided === null ? texts.tooSmall : decided.text;
+    }
+
+    function set(element, text) {
+        element.textContent = text;
+    }
+
+    // Empties every line.
+    function clear(el) {
+        ['read', 'exact', 'parts', 'typed', 'note', 'trapezoid', 'identity']
+            .forEach(function (key) {
+                set(el[key], '');
+            });
+    }
+
+    // What the program read (read, from simpsonProgram.read), where it is
+    // not what the fields hold (typed, their three answers).
+    function read(el, texts, read, typed) {
+        var same = read.answers.every(function (answer, k) {
+            return answer === typed[k];
+        });
+        set(el.read, same ? '' : texts.read(answerText(read.answers[0], texts),
+                                            answerText(read.answers[1], texts),
+                                            answerText(read.answers[2], texts)));
+        return same;
+    }
+
+    // Why a result is inf or nan, in words a student follows: the step
+    // beyond the float range, or a node beyond it, or an area or the sum.
+    function nonFinite(points, texts) {
+        if (!isFinite(points.step)) {
+            return texts.stepOverflow;
+        }
+        var node = Array.prototype.some.call(points.x, function (x) {
+            return !isFinite(x);
+        });
+        return node ? texts.nodeOverflow : texts.areaOverflow;
+    }
+
+    // The exact value, the ends as typed, and a note on a result that is
+    // not finite or integrates nothing, from the answer job of worker.js.
+    function answer(el, texts, read, points, job, finite) {
+        set(el.exact, texts.exact(sure(job.exact, texts)));
+        if (read.lkrokow <= 0) {
+            set(el.note, texts.noStep);
+            set(el.parts, job.error === null ? ''
+                : texts.errorOfZero(sure(job.error, texts)));
+        } else if (!finite) {
+            set(el.note, nonFinite(points, texts));
+        }
+        if (job.moved.length === 0 || job.typedIntegral === undefined) {
+            return;
+        }
+        var moved = job.moved.map(function (k) {
+            return texts.movedEnd(floatText(k === 0 ? read.pp : read.kp, texts),
+                                  answerText(read.answers[k], texts));
+        });
+        set(el.typed, texts.typed(moved, sure(job.typedIntegral, texts),
+                                  sure(job.rounding, texts)) +
+                      (finite && job.typedError !== null
+                          ? texts.typedError(sure(job.typedError, texts)) : ''));
+    }
+
+    // The error in its parts, from the parts job of worker.js: a list.
+    function parts(el, texts, read, points, job, result) {
+        var last = points.x[points.x.length - 1];
+        var drift = last === read.kp ? null : sure(job.nodes, texts);
+        var items = [
+            texts.partStep(sure(job.h, texts), floatText(last, texts),
+                           I.printed(read.kp, 9), drift),
+            texts.partFloat(floatText(result, texts), sure(job.float, texts)),
+            texts.partPrinting(sure(job.printing, texts), sure(job.whole, texts)),
+            texts.partRule(sure(job.rule, texts)),
+            texts.partRounding(sure(job.rounding, texts), sure(job.nodes, texts),
+                               sure(job.arithmetic, texts)),
+        ];
+        var document = el.parts.ownerDocument;
+        el.parts.textContent = '';
+        var title = document.createElement('span');
+        title.textContent = texts.partsTitle + ':';
+        el.parts.appendChild(title);
+        var list = document.createElement('ul');
+        items.forEach(function (text) {
+            var item = document.createElement('li');
+            item.textContent = text;
+            list.appendChild(item);
+        });
+        el.parts.appendChild(list);
+        var rules = document.createElement('span');
+        rules.textContent = texts.rules[job.rules];
+        el.parts.appendChild(rules);
+    }
+
+    // The page's trapezoid rule for n steps beside the program's result,
+    // from the sweep (simpsonProgram.sweep) and the parts job of worker.js,
+    // and the identity that makes Simpson's rule of it.
+    function trapezoid(el, texts, n, sweep, job, result) {
+        var t2n = sweep.trapezoid[n];
+        var tn = sweep.trapezoidNodes[n];
+        set(el.trapezoid, texts.trapezoid(n, I.printed(t2n, 9), sure(job.t2n, texts),
+                                          I.printed(tn, 9), sure(job.tn, texts)));
+        // The combination exactly, as a rational, to nine digits.
+        var four = I.fromNumber(4 * t2n);
+        var combined = I.difference(four, I.fromNumber(tn));
+        combined = { num: combined.num, den: combined.den * 3n };
+        var nine = I.decide(function (p) {
+            return { value: I.fixed(combined, p), bound: 1n };
+        }, 9, 6);
+        set(el.identity, texts.identity(sure(nine, texts), I.printed(result, 9)));
+    }
+
+    return { clear: clear, read: read, answer: answer, parts: parts,
+             trapezoid: trapezoid, floatText: floatText, sure: sure };
+})();
+
+if (typeof module !== 'undefined') {
+    module.exports = simpsonLines;
+}

@@ -1,0 +1,43 @@
+// What the page computes itself to place its figures: the parabolas it
+// draws through the program's points, the range it shows, and the labels
+// of its axes.
+
+import { createRequire } from 'node:module';
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+
+const require = createRequire(import.meta.url);
+const draw = require('../draw.js');
+globalThis.simpsonDraw = draw;
+globalThis.simpsonIntegral = require('../integral.js');
+const rule = require('../rule-figure.js');
+
+test('a parabola runs through its three points', () => {
+    const f = (x) => Math.exp(-x * x) + 0.5 + Math.sin(x);
+    const p = rule.parabola(0, 0.5, 1, f(0), f(0.5), f(1));
+    // The quadratic Bezier curve at t = 1/2 is (fa + 2c + fb) / 4.
+    assert.ok(Math.abs((p.fa + 2 * p.c + p.fb) / 4 - f(0.5)) < 1e-15);
+    assert.equal(p.fa, 1.5);
+});
+
+// A single number is shown with room around it, however large: at 2^60 a
+// width of 2 would vanish in double.
+const rangeRows = [[0, 1, 0, 1], [2, 2, 1, 3], [2 ** 60, 2 ** 60, 2 ** 60 - 2 ** 40, 2 ** 60 + 2 ** 40]];
+for (const [a, b, low, high] of rangeRows) {
+    test(`the picture of ${a} to ${b} spans ${low} to ${high}`, () => {
+        assert.deepEqual(rule.range({ pp: a, kp: b }, { x: [a, b] }), { low, high });
+    });
+}
+
+const tickRows = [
+    [0, 3, ['0.0', '0.5', '1.0', '1.5', '2.0', '2.5', '3.0']],
+    [1e8, 1.0001e8, ['1e+8', '1.00002e+8', '1.00004e+8', '1.00006e+8',
+                     '1.00008e+8', '1.0001e+8']],
+    [0, 1e30, ['0', '2e+29', '4e+29', '6e+29', '8e+29', '1e+30']],
+];
+for (const [low, high, labels] of tickRows) {
+    test(`ticks from ${low} to ${high}`, () => {
+        const t = draw.ticks(low, high, 6);
+        assert.deepEqual(t.values.map((v) => draw.tickLabel(v, t.step)), labels);
+    });
+}

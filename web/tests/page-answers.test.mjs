@@ -1,0 +1,217 @@
+// The page's answers in Chromium: for answers typed into the fields, the
+// program's own line as the native program prints it, the page's own
+// refusals of what it cannot pass as one answer, and the lines it sets
+// beside a result (what the program read, the exact integral, the ends as
+// typed, why a result is not a number), each as mpmath's digits give it.
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { answerFor, ask, limitOf, lineFor, marks, open, query, session, settled }
+    from './page.mjs';
+
+const shared = session('answers');
+
+describe('the page served over HTTP', () => {
+    let page;
+    let record;
+    let limit;
+    before(async () => {
+        ({ page, record } = await open(shared, shared.base));
+        await lineFor(page, query('0', '1', '10'));
+        limit = await limitOf(page);
+    });
+    after(async () => page.close());
+
+    // The lines that the native program prints for the same answers
+    // (tests/dialogue_test.cpp).
+    const rows = [
+        ['0', '1', '10', 'Simpson tako rzecze: 1.70652'],
+        ['1', '0', '10', 'Simpson tako rzecze: -1.70652'],
+        ['0', '1', '1', 'Simpson tako rzecze: 1.70704'],
+        ['2.36', '-4.21', '13', 'Simpson tako rzecze: -5.28498'],
+        ['1e8', '1.0001e8', '10', 'Simpson tako rzecze: 4507.64'],
+        ['0', '1', '0', 'Simpson tako rzecze: 0'],
+        ['-3e38', '3e38', '1', 'Simpson tako rzecze: nan'],
+        ['0', '1', '2.5', 'Simpson tako rzecze: 1.70656'],
+        ['0,5', '1', '10', 'Blad: poczatek przedzialu zapisany z przecinkiem (uzyj kropki, np. 0.5)'],
+        ['abc', '1', '10', 'Blad: poczatek przedzialu nie jest liczba (separatorem jest kropka, np. 0.5)'],
+        ['0', '1', '99999999999', 'Blad: liczba krokow poza zakresem liczb typu int'],
+    ];
+    for (const [a, b, n, expected] of rows) {
+        test(`${a} ${b} ${n} shows the program's line`, async () => {
+            assert.equal(await answerFor(page, a, b, n), expected);
+            const status = expected.startsWith('Blad') ? 1 : 0;
+            assert.equal(await page.locator('#kod').textContent(),
+                         `Kod wyjścia: ${status}`);
+            assert.equal(await page.locator('#wiersz').getAttribute('lang'), 'pl');
+        });
+    }
+
+    // At the limit the module tells, and one more.
+    test('the largest number of steps is computed, one more refused', async () => {
+        assert.match(await answerFor(page, '0', '1', String(limit)),
+                     /^Simpson tako rzecze: 1\.7065\d$/);
+        assert.equal(await answerFor(page, '0', '1', String(limit + 1)),
+                     `Blad: za duzo krokow (najwyzej ${limit})`);
+    });
+
+    // What the page cannot pass as one answer it refuses itself, and the
+    // program does not run: an empty field, and one with the program's
+    // white space inside, a line break among it.  The page trims only the
+    // program's white space, which a no-break space is not: that one the
+    // program refuses.
+    const fieldRows = [
+        ['', '1', '10', 'Pole „Początek przedziału” jest puste.'],
+        ['0', '', '10', 'Pole „Koniec przedziału” jest puste.'],
+        ['0', '1 2', '10', 'Pole „Koniec przedziału” zawiera odstęp albo koniec wiersza: program wziąłby je za dwie odpowiedzi.'],
+        ['0', '1', '1\t0', 'Pole „Liczba kroków” zawiera odstęp albo koniec wiersza: program wziąłby je za dwie odpowiedzi.'],
+    ];
+    for (const [a, b, n, expected] of fieldRows) {
+        test(`${JSON.stringify([a, b, n])} is refused by the page`, async () => {
+            assert.equal(await answerFor(page, a, b, n), expected);
+            assert.equal(await page.locator('#kod').textContent(), 'Programu nie uruchomiono.');
+            assert.ok(await page.locator('#regula').isHidden());
+        });
+    }
+    test('a no-break space is the program\'s to refuse', async () => {
+        assert.equal(await answerFor(page, '\u00a00', '1', '10'),
+                     'Blad: poczatek przedzialu nie jest liczba (separatorem jest kropka, np. 0.5)');
+    });
+
+    // What the page says beside the program's line: what the program
+    // read where a field held more or less than one answer, the exact
+    // integral over the ends it read (mpmath's digits), the integral over
+    // the ends as typed where they are no floats, and why a result is not
+    // a number.  The picture is for what was read.
+    const besides = [
+        ['0', '1', '10', {
+            exact: 'Wartość dokładna: 1.70652182694.' }],
+        ['2-3', '7', '12', {
+            read: 'Program odczytał: a = 2, b = -3, n = 7.',
+            exact: 'Wartość dokładna: -3.69444307897.', parabolas: 7 }],
+        ['0', '1', '1e2', {
+            read: 'Program odczytał: a = 0, b = 1, n = 1.',
+            exact: 'Wartość dokładna: 1.70652182694.', parabolas: 1 }],
+        ['1', '1.0000001', '10', {
+            exact: 'Wartość dokładna: 2.03770448486e-07.',
+            typed: 'Program liczy na liczbach float, więc bierze 1.00000012 ' +
+                '(dokładnie 1.00000011920928955078125) zamiast wpisanego ' +
+                '1.0000001. Całka po przedziale wpisanym wynosi ' +
+                '1.70935041621e-07; zaokrąglenie końców do float zmienia ją ' +
+                'o 3.28e-08. Ta część błędu zostaje przy każdej liczbie ' +
+                'kroków: względem całki po przedziale wpisanym błąd wyniku ' +
+                'wynosi 3.28e-08.' }],
+        ['5', '5.001', '10', {
+            exact: 'Wartość dokładna: -0.000458749041855.',
+            typed: /przedziale wpisanym wynosi -0.000458782283748;/ }],
+        ['-3e38', '3e38', '1', {
+            exact: 'Wartość dokładna: 3.00000000550e+38.',
+            typed: /bierze -3.00000001e\+38 \(dokładnie -300000000549775575777803994281145270272\) zamiast wpisanego -3e38 .* wpisanym wynosi 3.00000000000e\+38;/,
+            note: /^Krok \(b − a\) \/ n wychodzi poza zakres liczb float/ }],
+        // A finite step whose last node, added up in float, overflows.
+        ['0', '3.4028234e38', '10', {
+            exact: 'Wartość dokładna: 1.70141173319e+38.',
+            typed: /./,
+            note: /^Krok jest skończony, ale ostatnie węzły/ }],
+        ['-3.4028234e38', '3.4028234e38', '10', {
+            exact: 'Wartość dokładna: 3.40282346639e+38.',
+            typed: /wpisanym wynosi 3.40282340000e\+38; zaokrąglenie końców do float zmienia ją o 6.64e\+30\.$/,
+            note: /^Pole kroku albo suma pól wychodzi poza zakres liczb float/ }],
+        ['0', '1', '0', {
+            exact: 'Wartość dokładna: 1.70652182694.',
+            parts: 'Błąd wyniku: -1.71.',
+            note: 'Przy liczbie kroków 0 lub mniejszej program nic nie ' +
+                'całkuje i wypisuje 0.' }],
+        ['2', '2', '5', { exact: 'Wartość dokładna: 0.' }],
+        // The exponent counts with the digits, as the program's reader
+        // counts it: this end is 10000, a float.
+        ['0.' + '0'.repeat(1000) + '1e1005-1', '7', '3', {
+            read: /^Program odczytał: a = 0\.0{38}… \(1008 znaków\), b = -1, n = 7\.$/,
+            exact: 'Wartość dokładna: -5003.62550873.' }],
+    ];
+    for (const [a, b, n, expected] of besides) {
+        test(`${a.slice(0, 20)} ${b} ${n}: what the page says beside the line`, async () => {
+            await answerFor(page, a, b, n);
+            await settled(page, query(a, b, n)).catch(() => {});
+            const lines = { read: '#odczytano', exact: '#dokladnie', typed: '#wpisano',
+                            note: '#uwaga', parts: '#czesci' };
+            for (const [key, selector] of Object.entries(lines)) {
+                if (key === 'parts' && expected.parts === undefined) {
+                    continue;
+                }
+                const text = await page.locator(selector).textContent();
+                if (expected[key] instanceof RegExp) {
+                    assert.match(text, expected[key], key);
+                } else {
+                    assert.equal(text, expected[key] ?? '', key);
+                }
+            }
+            if (expected.parabolas !== undefined) {
+                assert.equal(await marks(page, 'parabole'), expected.parabolas);
+            }
+        });
+    }
+
+    // A page of its own, where the result came long since: the line a
+    // screen reader is told is short, and the page holds one region that
+    // speaks, not within another.
+    test('a screen reader is told the result and its error, briefly', async () => {
+        await answerFor(page, '0', '1', '10');
+        await page.locator('#ogloszenie', { hasText: 'błąd' }).waitFor();
+        assert.equal(await page.locator('#ogloszenie').textContent(),
+                     'Simpson tako rzecze: 1.70652; błąd -1.83e-06');
+        const live = await page.evaluate(() => [...document.querySelectorAll('[aria-live]')]
+            .map((e) => [e.id, e.parentElement.closest('[aria-live]') === null]));
+        assert.deepEqual(live.map(([, alone]) => alone), live.map(() => true));
+        assert.ok(live.some(([id]) => id === 'ogloszenie'));
+    });
+
+    test('asks no other host and logs no error', () => {
+        // The page's workers come from blobs of its own scripts.
+        const foreign = record.requests.filter((url) => !url.startsWith(shared.base) &&
+                                                        !url.startsWith('blob:'));
+        assert.deepEqual(foreign, []);
+        assert.deepEqual(record.errors, []);
+    });
+});
+
+describe('in English', () => {
+    test('the page speaks English, the program\'s lines stay as printed', async () => {
+        const { page, record } = await open(shared, shared.base + '?a=0&b=1&n=10&lang=en');
+        assert.equal(await lineFor(page, query('0', '1', '10')), 'Simpson tako rzecze: 1.70652');
+        assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+        assert.equal(await page.locator('#wiersz').getAttribute('lang'), 'pl');
+        assert.equal(await page.locator('#znaczenie').textContent(),
+                     'Meaning: Thus spoke Simpson: 1.70652.');
+        await page.locator('#dokladnie', { hasText: 'Exact' }).waitFor();
+        assert.equal(await page.locator('#dokladnie').textContent(),
+                     'Exact value: 1.70652182694.');
+        await ask(page, '0,5', '1', '10');
+        await page.locator('#znaczenie', { hasText: 'comma' }).waitFor();
+        assert.equal(await page.locator('#wiersz').textContent(), 'Blad: poczatek ' +
+            'przedzialu zapisany z przecinkiem (uzyj kropki, np. 0.5)');
+        assert.equal(await page.locator('#znaczenie').textContent(),
+            'Meaning: Error: the start of the interval is written with a comma ' +
+            '(use a point, e.g. 0.5).');
+        // The refused field is described by the line and by its meaning.
+        assert.equal(await page.locator('#a').getAttribute('aria-invalid'), 'true');
+        assert.equal(await page.locator('#a').getAttribute('aria-describedby'),
+                     'wiersz znaczenie');
+        assert.deepEqual(record.errors, []);
+        await page.close();
+    });
+});
+
+describe('the page opened from disk', () => {
+    test('runs the program and draws', async () => {
+        const { page, record } = await open(shared, shared.disk + '?a=0&b=3&n=4');
+        assert.equal(await lineFor(page, query('0', '3', '4')), 'Simpson tako rzecze: 4.37642');
+        await settled(page, query('0', '3', '4'));
+        assert.equal(await marks(page, 'parabole'), 4);
+        // Opened from disk, the page still writes its address.
+        assert.equal(await answerFor(page, '0', '3', '5'), 'Simpson tako rzecze: 4.37629');
+        assert.deepEqual(record.errors, []);
+        assert.deepEqual(record.requests.filter((url) => !/^(file|blob):/.test(url)), []);
+        await page.close();
+    });
+});

@@ -1,0 +1,216 @@
+// The error figure and the error's parts in Chromium, read as a person
+// reads them: each dot's height on the labelled axes against the error of
+// the program's float result for its number of steps, taken against
+// mpmath's integral; the rule's own error, and the slope lines through it;
+// the page's trapezoid rule beside it; the six-digit floor; the parts of
+// the error as mpmath gives them (web/tests/parts.json); the folded table.
+
+import { readFileSync } from 'node:fs';
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { answerFor, limitOf, lineFor, open, query, session, settled } from './page.mjs';
+
+const shared = session('errors');
+const parts = JSON.parse(readFileSync(new URL('parts.json', import.meta.url), 'utf8'));
+
+// What the error figure draws, in the SVG's own units; run in the page.
+function drawn() {
+    const svg = document.getElementById('wykres-bledu');
+    const number = (e, name) => Number(e.getAttribute(name));
+    const ticks = (axis, coordinate) => [...svg.querySelectorAll(`.${axis} line`)]
+        .map((line, i) => ({ at: number(line, coordinate),
+                             label: svg.querySelectorAll(`.${axis} text`)[i].textContent }));
+    const frame = svg.querySelector('rect');
+    const line = (name) => {
+        const e = svg.querySelector(name);
+        return e && ['x1', 'y1', 'x2', 'y2'].map((k) => number(e, k));
+    };
+    // The centres of the dots of a path of dots, each 'M x-r,y a...'.
+    const dots = (name) => {
+        const path = svg.querySelector(`.${name}`);
+        return path === null ? [] : [...path.getAttribute('d').matchAll(
+            /M([-\d.e]+),([-\d.e]+) a([\d.e]+)/g)].map((m) => ({
+            x: Number(m[1]) + Number(m[3]), y: Number(m[2]) }));
+    };
+    const rule = svg.querySelector('.blad-reguly');
+    return {
+        x: ticks('os-x', 'x1'), y: ticks('os-y', 'y1'),
+        top: number(frame, 'y'), bottom: number(frame, 'y') + number(frame, 'height'),
+        results: dots('bledy'), trapezoids: dots('bledy-trapezow'),
+        rule: rule === null ? [] : [...rule.getAttribute('d').matchAll(/([-\d.e]+),([-\d.e]+)/g)]
+            .map((m) => ({ x: Number(m[1]), y: Number(m[2]) })),
+        floor: line('.granica'), slope: line('.nachylenie'),
+        slopeTrapezoid: line('.nachylenie-trapez'),
+        current: (() => {
+            const c = svg.querySelector('.biezacy');
+            return c && { n: number(c, 'data-n'), x: number(c, 'cx'), y: number(c, 'cy') };
+        })(),
+        description: document.getElementById('wykres-bledu-opis').textContent,
+    };
+}
+
+// The straight line through labelled ticks: value -> position.
+function axis(ticks, value) {
+    const points = ticks.map((t) => ({ v: value(t.label), at: t.at }));
+    const [p, q] = [points[0], points[points.length - 1]];
+    const perUnit = (q.at - p.at) / (q.v - p.v);
+    for (const t of points) {
+        assert.ok(Math.abs(p.at + (t.v - p.v) * perUnit - t.at) < 1e-6, 'ticks evenly spaced');
+    }
+    return { at: (v) => p.at + (v - p.v) * perUnit, perUnit };
+}
+
+// Both axes of the error figure, logarithmic, as their labels give them.
+function logAxes(figure) {
+    const log = (label) => Math.log10(Number(label));
+    return { sx: axis(figure.x, log), sy: axis(figure.y, log) };
+}
+
+// The slope of a line [x1, y1, x2, y2] on those axes.
+function rise(line, { sx, sy }) {
+    return ((line[3] - line[1]) / sy.perUnit) / ((line[2] - line[0]) / sx.perUnit);
+}
+
+// The program's float results and Simpson's rule on the exact nodes in
+// double, for every number of steps, from the module in the page.
+function sweepIn(page, a, b) {
+    return page.evaluate(async ([a, b]) => {
+        const module = await simpsonProgram.compile(simpsonWasm);
+        const { mostSteps } = await simpsonProgram.describe(module);
+        const read = await simpsonProgram.read(module, `${a}\n${b}\n1\n`);
+        const s = await simpsonProgram.sweep(module, read.pp, read.kp, 1, mostSteps);
+        return { results: Array.from(s.results), trapezoid: Array.from(s.trapezoid),
+                 simpsonExact: Array.from(s.simpsonExact) };
+    }, [a, b]);
+}
+
+describe('the error figure', () => {
+    let page;
+    let limit;
+    before(async () => {
+        ({ page } = await open(shared, shared.base));
+        await lineFor(page, query('0', '1', '10'));
+        limit = await limitOf(page);
+    });
+    after(async () => page.close());
+
+    // Intervals, with mpmath's integral from the floats of their ends.
+    const figures = [
+        ['0', '10', '20', 7.7252984545292104659, { rule: true }],
+        ['0', '0.001', '10', 0.0015004997379187269065, { rule: false }],
+        ['-1', '1', '100', 2.4936482656248540, { rule: true }],
+        ['-3', '1', '5', 2.1027366786033631, { rule: true }],
+        ['-3.4028234e38', '3.4028234e38', '10', 3.4028234663852885981e+38,
+         { notFinite: true }],
+    ];
+    for (const [a, b, n, exact, expected] of figures) {
+        test(`${a} ${b} ${n}: every mark where its error puts it`, async () => {
+            await answerFor(page, a, b, n);
+            await settled(page, query(a, b, n)).catch(() => {});
+            await page.locator(`#zbieznosc[data-stan="gotowe"][data-zapytanie="${query(a, b, n)}"]`)
+                .waitFor({ state: 'attached' });
+            const figure = await page.evaluate(drawn);
+            const sweep = await sweepIn(page, a, b);
+            assert.ok(figure.x.length >= 2 && figure.y.length >= 2,
+                      'two labelled ticks on each axis at least');
+            const axes = logAxes(figure);
+            const { sx, sy } = axes;
+            assert.equal(figure.x.at(-1).label, String(limit), 'the axis ends at the limit');
+            const counts = Array.from({ length: limit }, (_, i) => i + 1);
+            const errors = counts.map((k) => Math.abs(sweep.results[k] - exact));
+            const finite = counts.filter((k) => isFinite(errors[k - 1]) && errors[k - 1] > 0);
+            assert.equal(figure.results.length, finite.length);
+            figure.results.forEach((dot, i) => {
+                const k = finite[i];
+                assert.ok(Math.abs(dot.x - sx.at(Math.log10(k))) < 0.5, `n ${k}`);
+                assert.ok(Math.abs(dot.y - sy.at(Math.log10(errors[k - 1]))) < 0.5,
+                          `the float error at ${k} steps, ${errors[k - 1]}`);
+            });
+            // The page's trapezoid rule in float, on the same points.
+            const trapezoid = counts.filter((k) => Math.abs(sweep.trapezoid[k] - exact) > 0);
+            if (!expected.notFinite) {
+                assert.equal(figure.trapezoids.length, trapezoid.length);
+                figure.trapezoids.forEach((dot, i) => {
+                    const k = trapezoid[i];
+                    assert.ok(Math.abs(dot.y - sy.at(Math.log10(Math.abs(
+                        sweep.trapezoid[k] - exact)))) < 0.5, `trapezoids at ${k}`);
+                });
+            }
+            const floor = 0.5 * Math.pow(10, Math.floor(Math.log10(exact)) - 5);
+            assert.ok(Math.abs(figure.floor[1] - sy.at(Math.log10(floor))) < 0.5,
+                      'the floor at half a unit of the sixth digit');
+            assert.ok(figure.floor[1] >= figure.top && figure.floor[1] <= figure.bottom,
+                      'the floor inside the frame');
+            if (expected.notFinite) {
+                const left = counts.filter((k) => !isFinite(sweep.results[k])).length;
+                assert.match(figure.description, new RegExp(
+                    `dla ${left} liczb kroków wynik nie jest liczbą skończoną`));
+            }
+            if (expected.rule === false) {
+                // Lost in double rounding: neither the line nor its slope.
+                assert.equal(figure.rule.length, 0);
+                assert.equal(figure.slope, null);
+            } else if (expected.rule) {
+                // The rule's own error, each vertex at its place; the line
+                // of slope -4 through its last, and of -2 through the
+                // trapezoid rule's own.
+                assert.ok(figure.rule.length > 5);
+                for (const vertex of figure.rule) {
+                    const k = counts.find((c) => Math.abs(sx.at(Math.log10(c)) - vertex.x) < 1e-6);
+                    const e = Math.abs(sweep.simpsonExact[k] - exact);
+                    assert.ok(Math.abs(vertex.y - sy.at(Math.log10(e))) < 1, `rule at ${k}`);
+                }
+                assert.ok(Math.abs(rise(figure.slope, axes) + 4) < 1e-9, 'slope -4');
+                assert.ok(Math.abs(rise(figure.slopeTrapezoid, axes) + 2) < 1e-9, 'slope -2');
+                const last = figure.rule.at(-1);
+                const [x1, y1, x2, y2] = figure.slope;
+                assert.ok(Math.abs(y1 + (last.x - x1) * (y2 - y1) / (x2 - x1) - last.y) < 0.5,
+                          'the slope line through the rule\'s own error');
+            }
+            if (!expected.notFinite) {
+                // The current number of steps marked on its dot.
+                assert.equal(figure.current.n, Number(n));
+                assert.ok(Math.abs(figure.current.y -
+                                   sy.at(Math.log10(errors[Number(n) - 1]))) < 0.5);
+            }
+        });
+    }
+
+    // The parts of the error, the trapezoid rule and the identity, as the
+    // page writes them, each number mpmath's (parts.json).
+    for (const { answers, program, expected: e } of parts.slice(0, 4)) {
+        test(`${answers.join(' ')}: the error in its parts, in words`, async () => {
+            await answerFor(page, ...answers);
+            await settled(page, query(...answers));
+            const items = await page.locator('#czesci li').allTextContents();
+            assert.equal(items.length, 5);
+            assert.match(items[0], new RegExp(`^Krok: h = krok / 2 = ${e.h}\\. `));
+            assert.match(items[1], new RegExp(`; jego błąd: ${e.float}\\.$`));
+            assert.equal(items[2], `Wypisanie sześciu cyfr dodaje ${e.printing}, więc ` +
+                         `błąd wypisanego wyniku to ${e.whole}.`);
+            assert.match(items[3], new RegExp(`bez zaokrągleń\\): ${e.rule}\\. `));
+            assert.equal(items[4], `Zaokrąglenia (węzły, f i sumy we float): ${e.rounding}, ` +
+                         `z tego węzły ${e.nodes}, a f i sumy ${e.arithmetic}.`);
+            const trapezoid = await page.locator('#trapez').textContent();
+            assert.match(trapezoid, new RegExp(`, błąd ${e.t2n}; na samych węzłach .*, ` +
+                                               `błąd ${e.tn}\\.$`));
+            assert.match(await page.locator('#tozsamosc').textContent(),
+                         /^Reguła Simpsona to wzór trapezów bez jego wiodącego błędu: /);
+            assert.equal(program.n, Number(answers[2]));
+        });
+    }
+
+    // The figure's numbers as text: a row for each number of steps.
+    test('the folded table holds the figure\'s numbers', async () => {
+        await answerFor(page, '0', '1', '10');
+        await settled(page, query('0', '1', '10'));
+        await page.locator('#dane-bledu summary').click();
+        await page.waitForFunction((count) =>
+            document.querySelectorAll('#dane tr').length === count, limit);
+        const first = await page.locator('#dane tr').first().locator('td').allTextContents();
+        // One step on [0, 1]: the float error 5.21e-4 (parts.json), the
+        // rule's own the same, the trapezoid rule's -0.0251.
+        assert.deepEqual(first, ['1', '0.000521', '0.000521', '-0.0251']);
+        await page.locator('#dane-bledu summary').click();
+    });
+});

@@ -1,0 +1,198 @@
+// Links, the language, the slider and many requests in Chromium: a link is
+// a computation, Back returns to the earlier one, the copy button copies
+// the computation shown, the language switches in place and keeps it; the
+// slider reaches every small number of steps by dragging, steps by one
+// from the keyboard, and shows what the program read; of many presses in a
+// row the last one's answer is shown.
+
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { answerFor, ask, limitOf, lineFor, marks, open, query, session, settled }
+    from './page.mjs';
+
+const shared = session('links');
+
+describe('a link', () => {
+    test('with the answers runs them at once', async () => {
+        const { page, record } = await open(shared, shared.base + '?a=-1&b=1&n=100');
+        assert.equal(await lineFor(page, query('-1', '1', '100')),
+                     'Simpson tako rzecze: 2.49365');
+        assert.equal(await page.locator('#a').inputValue(), '-1');
+        assert.deepEqual(record.errors, []);
+        await page.close();
+    });
+
+    test('with an answer missing fills the others and waits', async () => {
+        const { page } = await open(shared, shared.base + '?a=2&b=5');
+        await page.locator('#o-odnosniku', { hasText: 'W odnośniku brakuje: Liczba kroków' })
+            .waitFor();
+        assert.equal(await page.locator('#a').inputValue(), '2');
+        assert.equal(await page.locator('#b').inputValue(), '5');
+        assert.equal(await page.locator('#n').inputValue(), '');
+        assert.equal(await page.locator('#wiersz').textContent(), '');
+        assert.equal(new URL(page.url()).search, '?a=2&b=5');
+        await page.close();
+    });
+
+    test('of names the page does not know says so, and runs the example', async () => {
+        const { page } = await open(shared, shared.base + '?A=0&B=1&N=3');
+        assert.equal(await lineFor(page, query('0', '1', '10')), 'Simpson tako rzecze: 1.70652');
+        assert.equal(await page.locator('#o-odnosniku').textContent(),
+                     'Strona nie zna parametrów odnośnika A, B, N (zna a, b, n i lang), ' +
+                     'więc liczy przykład.');
+        await page.close();
+    });
+
+    // Blanks at an answer's ends are trimmed, as the program skips them;
+    // a line break inside is refused as a blank is; a + in a hand-written
+    // link is a plus, not a blank.
+    const rows = [
+        ['?a=0&b=1&n=10%20', query('0', '1', '10'), 'Simpson tako rzecze: 1.70652'],
+        ['?a=1e+0&b=2&n=3', query('1e+0', '2', '3'), 'Simpson tako rzecze: 1.5917'],
+        ['?a=1%0A2&b=3&n=10', query('1\n2', '3', '10'), 'Pole „Początek przedziału” ' +
+         'zawiera odstęp albo koniec wiersza: program wziąłby je za dwie odpowiedzi.'],
+    ];
+    for (const [address, wanted, expected] of rows) {
+        test(`${address} is read as the program would`, async () => {
+            const { page } = await open(shared, shared.base + address);
+            assert.equal(await lineFor(page, wanted), expected);
+            await page.close();
+        });
+    }
+
+    test('is copied by a button, after a refusal too', async () => {
+        const context = await shared.browser.newContext();
+        await context.grantPermissions(['clipboard-read', 'clipboard-write'],
+                                       { origin: shared.base });
+        const page = await context.newPage();
+        await page.goto(shared.base + '?a=0&b=3&n=4');
+        await lineFor(page, query('0', '3', '4'));
+        await page.locator('#kopiuj').click();
+        await page.locator('#skopiowano', { hasText: 'Skopiowano odnośnik.' }).waitFor();
+        assert.equal(await page.evaluate(() => navigator.clipboard.readText()), page.url());
+        await answerFor(page, '0', '', '4');
+        await page.locator('#kopiuj').click();
+        await page.locator('#skopiowano', { hasText: 'Skopiowano odnośnik.' }).waitFor();
+        assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+                     shared.base + '?a=0&b=&n=4');
+        await context.close();
+    });
+
+    test('Back returns to the earlier computation', async () => {
+        const { page } = await open(shared, shared.base);
+        await lineFor(page, query('0', '1', '10'));
+        await answerFor(page, '0', '1', '1');
+        await page.goBack();
+        assert.equal(await lineFor(page, query('0', '1', '10')), 'Simpson tako rzecze: 1.70652');
+        assert.equal(await page.locator('#n').inputValue(), '10');
+        await page.close();
+    });
+});
+
+describe('the language', () => {
+    // In place: the page is not loaded again, so a link served over HTTP
+    // that is no longer there does not matter; the computation stays, and
+    // the address says the language.
+    test('switches in place and keeps the computation', async () => {
+        const { page, record } = await open(shared, shared.base + '?a=0&b=3&n=4');
+        await lineFor(page, query('0', '3', '4'));
+        await page.evaluate(() => {
+            window.stayed = true;
+        });
+        await page.locator('#po-angielsku').click();
+        await page.locator('#dokladnie', { hasText: 'Exact value' }).waitFor();
+        assert.equal(await page.evaluate(() => window.stayed), true);
+        assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+        assert.equal(new URL(page.url()).search, '?a=0&b=3&n=4&lang=en');
+        assert.equal(await page.locator('#etykieta-a').textContent(), 'Start of the interval');
+        assert.equal(await page.locator('#wiersz').textContent(), 'Simpson tako rzecze: 4.37642');
+        assert.equal(await page.locator('#po-polsku').getAttribute('href'), '?a=0&b=3&n=4');
+        await page.locator('#po-polsku').click();
+        await page.locator('#dokladnie', { hasText: 'Wartość' }).waitFor();
+        assert.equal(new URL(page.url()).search, '?a=0&b=3&n=4');
+        assert.deepEqual(record.errors, []);
+        await page.close();
+    });
+});
+
+describe('the slider', () => {
+    test('steps by one from the keyboard, and the error figure keeps its dots',
+        async () => {
+            const { page } = await open(shared, shared.base + '?a=0&b=10&n=20');
+            await settled(page, query('0', '10', '20'));
+            const dots = await page.locator('#wykres-bledu .bledy').getAttribute('d');
+            const slider = page.getByRole('slider');
+            assert.equal(await slider.getAttribute('aria-valuetext'), '20 kroków');
+            await slider.focus();
+            await slider.press('ArrowRight');
+            assert.equal(await lineFor(page, query('0', '10', '21')),
+                         'Simpson tako rzecze: 7.72533');
+            assert.equal(await page.locator('#n').inputValue(), '21');
+            assert.equal(await marks(page, 'parabole'), 21);
+            await settled(page, query('0', '10', '21'));
+            assert.equal(await page.locator('#wykres-bledu .bledy').getAttribute('d'), dots);
+            assert.equal(await page.locator('#wykres-bledu .biezacy').getAttribute('data-n'), '21');
+            await slider.press('ArrowLeft');
+            await slider.press('ArrowLeft');
+            assert.equal(await lineFor(page, query('0', '10', '19')), 'Simpson tako rzecze: 7.72535');
+            assert.equal(new URL(page.url()).search, query('0', '10', '19'));
+            await slider.press('End');
+            const limit = await limitOf(page);
+            await lineFor(page, query('0', '10', String(limit)));
+            await page.close();
+        });
+
+    // Dragging on a phone reaches every count from 1 to 20.
+    test('reaches every small count by dragging', async () => {
+        const { page } = await open(shared, shared.base + '?a=0&b=1&n=10',
+                                    { width: 360, height: 740 });
+        await lineFor(page, query('0', '1', '10'));
+        const box = await page.locator('#suwak').boundingBox();
+        const reached = new Set();
+        await page.mouse.move(box.x + 1, box.y + box.height / 2);
+        await page.mouse.down();
+        for (let x = 0; x <= box.width; x++) {
+            await page.mouse.move(box.x + x, box.y + box.height / 2);
+            reached.add(Number(await page.locator('#n').inputValue()));
+        }
+        await page.mouse.up();
+        for (let n = 1; n <= 20; n++) {
+            assert.ok(reached.has(n), `${n} steps not reached in ${box.width} pixels`);
+        }
+        await page.close();
+    });
+
+    // The slider shows what the program read, and stands still where the
+    // program reads the third field as something else.
+    test('shows what the program read', async () => {
+        const { page } = await open(shared, shared.base + '?a=0&b=1&n=2.5');
+        await lineFor(page, query('0', '1', '2.5'));
+        assert.equal(await page.getByRole('slider').getAttribute('aria-valuetext'), '2 kroki');
+        assert.equal(await marks(page, 'parabole'), 2);
+        await answerFor(page, '2-3', '7', '12');
+        assert.ok(await page.getByRole('slider').isDisabled());
+        await answerFor(page, '2', '7', '12');
+        assert.ok(await page.getByRole('slider').isEnabled());
+        await page.close();
+    });
+});
+
+// Many presses in one task: the last one's answer is shown, and nothing
+// fails for the runs it drops.
+test('of many presses at once the last is answered', async () => {
+    const { page, record } = await open(shared, shared.base);
+    await lineFor(page, query('0', '1', '10'));
+    await page.evaluate(() => {
+        const n = document.getElementById('n');
+        const form = document.getElementById('pytania');
+        for (let k = 1; k <= 200; k++) {
+            n.value = String(k);
+            form.requestSubmit();
+        }
+    });
+    assert.equal(await lineFor(page, query('0', '1', '200')), 'Simpson tako rzecze: 1.70652');
+    await settled(page, query('0', '1', '200'));
+    assert.equal(await marks(page, 'parabole'), 200);
+    assert.deepEqual(record.errors, []);
+    await page.close();
+});

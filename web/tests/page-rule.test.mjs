@@ -1,0 +1,197 @@
+// The rule's picture in Chromium: a parabola for each step, every point
+// where the program evaluates f, the boundaries where they stand apart,
+// the area in the colour of its sign, a and b; a point's x and f(x) under
+// the pointer, after a tap and from the keyboard, inside the frame; the
+// table of the points; the trapezoids on the same points.
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { answerFor, limitOf, lineFor, marks, open, query, session } from './page.mjs';
+
+const shared = session('rule');
+
+describe('the rule\'s picture', () => {
+    let page;
+    let limit;
+    before(async () => {
+        ({ page } = await open(shared, shared.base));
+        await lineFor(page, query('0', '1', '10'));
+        limit = await limitOf(page);
+    });
+    after(async () => page.close());
+
+    // The picture holds a parabola for each step, and every point where
+    // the program evaluates f: a dot for each node, a circle for each
+    // midpoint; the area in two halves, above and below the axis, each in
+    // the colour of its sign in the result, which a reversed interval
+    // turns; the heading's count in Polish, with the subintervals.
+    const pictures = [
+        ['0', '1', '1', 1, 2, 'Reguła Simpsona: 1 krok = 2 podprzedziały, od 0 do 1', 'pole-dodatnie'],
+        ['0', '3', '4', 4, 5, 'Reguła Simpsona: 4 kroki = 8 podprzedziałów, od 0 do 3', 'pole-dodatnie'],
+        ['3', '0', '4', 4, 5, 'Reguła Simpsona: 4 kroki = 8 podprzedziałów, od 3 do 0', 'pole-ujemne'],
+        ['0', '3', '22', 22, 23, 'Reguła Simpsona: 22 kroki = 44 podprzedziały, od 0 do 3', 'pole-dodatnie'],
+        ['0', '3', '12', 12, 13, 'Reguła Simpsona: 12 kroków = 24 podprzedziały, od 0 do 3', 'pole-dodatnie'],
+        ['2', '2', '0', 0, 1, 'Reguła Simpsona: 0 kroków, od 2 do 2', null],
+        ['0', '1e30', '7', 7, 8, 'Reguła Simpsona: 7 kroków = 14 podprzedziałów, od 0 do 1e+30',
+         'pole-dodatnie'],
+        ['0', '1', '-3', 0, 0, 'Reguła Simpsona: -3 kroki, od 0 do 1', null],
+        // One end, however large: the picture keeps a width.
+        ['1e16', '1e16', '3', 3, 4, 'Reguła Simpsona: 3 kroki = 6 podprzedziałów, od 1e+16 do 1e+16',
+         null],
+    ];
+    for (const [a, b, n, parabolas, nodes, title, above] of pictures) {
+        test(`${a} ${b} ${n} draws ${parabolas} parabolas and ${nodes} nodes`, async () => {
+            await answerFor(page, a, b, n);
+            const figure = page.locator('#rysunek');
+            assert.equal(await page.locator('#regula-naglowek').textContent(), title);
+            assert.equal(await figure.locator('title').textContent(), title);
+            assert.equal(await marks(page, 'parabole'), parabolas);
+            assert.equal(await marks(page, 'wezly'), nodes);
+            assert.equal(await marks(page, 'srodki'), parabolas);
+            const halves = await figure.locator('.pole-pod').evaluateAll(
+                (paths) => paths.map((p) => [p.getAttribute('clip-path'),
+                                             p.getAttribute('class')]));
+            assert.equal(halves.length, parabolas > 0 ? 2 : 0);
+            if (above !== null) {
+                const below = above === 'pole-dodatnie' ? 'pole-ujemne' : 'pole-dodatnie';
+                assert.deepEqual(halves, [['url(#nad-osia)', `pole-pod ${above}`],
+                                          ['url(#pod-osia)', `pole-pod ${below}`]]);
+            }
+            // Every coordinate is a number: nothing drawn at NaN.
+            const markup = await figure.evaluate((svg) => svg.outerHTML);
+            assert.doesNotMatch(markup, /NaN|Infinity/);
+            assert.ok((await figure.locator('.funkcja').getAttribute('points')).length > 100);
+        });
+    }
+
+    // A boundary between each two steps where they stand at least 12
+    // pixels apart, and none where they would blur into a hatch.
+    test('the steps\' boundaries stand apart or are not drawn', async () => {
+        await answerFor(page, '0', '3', '4');
+        assert.equal(await marks(page, 'granice-krokow'), 3);
+        await answerFor(page, '0', '3', String(limit));
+        assert.equal(await marks(page, 'granice-krokow'), 0);
+        const width = await page.locator('#rysunek .ramka').evaluate((r) =>
+            Number(r.getAttribute('width')));
+        const many = Math.floor(width / 12);
+        await answerFor(page, '0', '3', String(many));
+        assert.equal(await marks(page, 'granice-krokow'), many - 1);
+    });
+
+    // a and b stand where the program's ends are, and the arrow points
+    // from a to b.
+    test('a and b and the direction are marked', async () => {
+        await answerFor(page, '3', '0', '4');
+        const drawn = await page.locator('#rysunek').evaluate((svg) => {
+            const text = (name) => [...svg.querySelectorAll(name)]
+                .map((e) => [e.textContent, Number(e.getAttribute('x'))]);
+            const ticks = [...svg.querySelectorAll('.os-x text')]
+                .map((e) => [e.textContent, Number(e.getAttribute('x'))]);
+            return { ends: text('.koniec'), ticks,
+                     arrow: svg.querySelector('.kierunek').getAttribute('d') };
+        });
+        const at = Object.fromEntries(drawn.ticks);
+        assert.deepEqual(drawn.ends, [['a', at['3.0']], ['b', at['0.0']]]);
+        // The arrow's head is at its end, beside b, on the left.
+        const [start, end] = drawn.arrow.match(/M([\d.]+)/g).map((m) => Number(m.slice(1)));
+        assert.ok(start > end, drawn.arrow);
+    });
+
+    // The readout's three lines: the kind of point, x and f(x), the
+    // program's floats.
+    const readout = () => page.locator('#rysunek .wskazanie tspan').allTextContents();
+
+    test('a point shows its x and f(x) under the pointer', async () => {
+        await answerFor(page, '0', '1', '2');
+        const box = await page.locator('#rysunek .nakladka').boundingBox();
+        // The midpoint of the first step, 0.25, a quarter across.
+        await page.mouse.move(box.x + box.width / 4, box.y + box.height / 2);
+        assert.deepEqual(await readout(), ['środek kroku', 'x = 0.25', 'f(x) = 1.68681705']);
+        await page.mouse.move(box.x + 2, box.y + box.height / 2);
+        assert.deepEqual(await readout(), ['koniec kroku', 'x = 0', 'f(x) = 1.5']);
+        // A mouse that leaves takes the readout with it.
+        await page.mouse.move(box.x - 30, box.y - 30);
+        assert.ok(await page.locator('#rysunek .wskazanie').isHidden());
+    });
+
+    // From the keyboard: the picture takes focus, the arrow keys go from
+    // point to point, and a screen reader is told each.
+    test('the arrow keys go from point to point', async () => {
+        await answerFor(page, '0', '1', '2');
+        await page.locator('#rysunek').focus();
+        await page.keyboard.press('ArrowRight');
+        assert.deepEqual(await readout(), ['koniec kroku', 'x = 0', 'f(x) = 1.5']);
+        await page.keyboard.press('ArrowRight');
+        assert.deepEqual(await readout(), ['środek kroku', 'x = 0.25', 'f(x) = 1.68681705']);
+        await page.keyboard.press('End');
+        assert.deepEqual(await readout(), ['koniec kroku', 'x = 1', 'f(x) = 1.70935047']);
+        assert.equal(await page.locator('#odczyt-punktu').textContent(),
+                     'koniec kroku, x = 1, f(x) = 1.70935047');
+    });
+
+    // The table of the rule's points, folded until opened: every point
+    // with its weight, at the limit too; f as a float nearest its value
+    // (mpmath).  A new computation with the table open rewrites it.
+    test('the table lists every point with its weight', async () => {
+        await answerFor(page, '0', '1', '2');
+        assert.equal(await page.locator('#punkty tr').count(), 0);
+        await page.locator('#tabela summary').click();
+        await page.locator('#punkty tr').first().waitFor();
+        const rows = await page.locator('#punkty tr').evaluateAll((trs) =>
+            trs.map((tr) => [...tr.children].map((td) => td.textContent)));
+        assert.deepEqual(rows, [
+            ['0', 'koniec', '0', '1.5', '1'],
+            ['1', 'środek', '0.25', '1.68681705', '4'],
+            ['2', 'koniec', '0.5', '1.75822628', '2'],
+            ['3', 'środek', '0.75', '1.75142157', '4'],
+            ['4', 'koniec', '1', '1.70935047', '1'],
+        ]);
+        await answerFor(page, '0', '10', String(limit));
+        await page.waitForFunction((count) =>
+            document.querySelectorAll('#punkty tr').length === count, 2 * limit + 1);
+        const weights = await page.locator('#punkty tr td:last-child')
+            .evaluateAll((tds) => tds.map((td) => td.textContent).join(''));
+        assert.equal(weights, '1' + '42'.repeat(limit - 1) + '41');
+        await answerFor(page, '0', '1', '1');
+        await page.waitForFunction(() => document.querySelectorAll('#punkty tr').length === 3);
+        await page.locator('#tabela summary').click();
+    });
+
+    // The page's trapezoid rule on the same points: a trapezoid under each
+    // half of a step, shown on demand.
+    test('the trapezoids stand on the same points', async () => {
+        await answerFor(page, '0', '1', '3');
+        const trapezoids = page.locator('#rysunek .trapezy');
+        assert.ok(await trapezoids.isHidden());
+        await page.locator('#pokaz-trapezy').check();
+        assert.ok(await trapezoids.isVisible());
+        assert.equal(await marks(page, 'trapezy'), 6);
+        await page.locator('#pokaz-trapezy').uncheck();
+    });
+});
+
+// On a phone: a tap shows a point's readout and leaves it, inside the
+// frame wherever the point is.
+describe('on a phone', () => {
+    test('a tap leaves the readout, inside the frame', async () => {
+        const context = await shared.browser.newContext({
+            viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true });
+        const page = await context.newPage();
+        await page.goto(shared.base + '?a=0&b=1&n=4');
+        await lineFor(page, query('0', '1', '4'));
+        await page.locator('#rysunek').scrollIntoViewIfNeeded();
+        const box = await page.locator('#rysunek .nakladka').boundingBox();
+        for (const across of [0.01, 0.3, 0.5, 0.7, 0.99]) {
+            await page.touchscreen.tap(box.x + box.width * across, box.y + box.height / 2);
+            await page.waitForTimeout(50);
+            assert.ok(await page.locator('#rysunek .wskazanie').isVisible(), `tap at ${across}`);
+            const label = await page.locator('#rysunek .wskazanie text').boundingBox();
+            const frame = await page.locator('#rysunek').boundingBox();
+            assert.ok(label.x >= frame.x && label.x + label.width <= frame.x + frame.width,
+                      `tap at ${across}: the readout from ${label.x} to ` +
+                      `${label.x + label.width}, the picture from ${frame.x} to ` +
+                      `${frame.x + frame.width}`);
+        }
+        await context.close();
+    });
+});

@@ -1,0 +1,198 @@
+// The page on every screen in Chromium: a phone, 200 % zoom (a 1280-pixel
+// screen is 640 CSS pixels wide), a projector, a wide screen, dark, on
+// paper and without JavaScript.  Screenshots go into the build folder for
+// a person to look at: page-360.png, page-1024.png (the README's
+// docs/page.png), page-1920.png, page-print.png (from a dark screen) and
+// page-table.png (the table of points open).
+
+import { dirname, join } from 'node:path';
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { folder, open, query, session, settled } from './page.mjs';
+
+const shared = session('screens');
+const shots = dirname(folder);
+
+// The figures' text in CSS pixels, the smallest.
+function smallestText() {
+    let least = Infinity;
+    for (const svg of document.querySelectorAll('svg')) {
+        const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+        for (const t of svg.querySelectorAll('text')) {
+            least = Math.min(least, parseFloat(getComputedStyle(t).fontSize) * scale);
+        }
+    }
+    return least;
+}
+
+// The contrast of two CSS colours, as WCAG defines it.
+function contrast(one, two) {
+    const luminance = (colour) => {
+        const [r, g, b] = colour.match(/\d+(\.\d+)?/g).slice(0, 3).map((v) => {
+            const c = Number(v) / 255;
+            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [a, b] = [luminance(one), luminance(two)].sort((x, y) => y - x);
+    return (a + 0.05) / (b + 0.05);
+}
+
+// What a figure's marks and texts are drawn in, and on.
+function colours() {
+    const style = (selector, property) => {
+        const e = document.querySelector(selector);
+        return e === null ? null : getComputedStyle(e)[property];
+    };
+    return {
+        background: style('#rysunek', 'backgroundColor'),
+        curve: style('#rysunek .funkcja', 'stroke'),
+        floor: style('#wykres-bledu .granica', 'stroke'),
+        caption: style('#regula-podpis', 'color'),
+        text: style('#rysunek text', 'fill'),
+    };
+}
+
+describe('on every screen', () => {
+    const screens = [
+        ['a phone', { width: 360, height: 740 }, '360'],
+        ['200 % zoom', { width: 640, height: 400 }, null],
+        ['a projector', { width: 1024, height: 768 }, '1024'],
+        ['a wide screen', { width: 1920, height: 1080 }, '1920'],
+    ];
+    for (const [what, viewport, shot] of screens) {
+        test(`${what}: nothing wider than the screen, text of 11 px at least`, async () => {
+            const { page } = await open(shared, shared.base + '?a=0&b=3&n=4', viewport);
+            await settled(page, query('0', '3', '4'));
+            const width = await page.evaluate(() => document.documentElement.scrollWidth);
+            assert.ok(width <= viewport.width, `the page is ${width} px wide`);
+            const least = await page.evaluate(smallestText);
+            assert.ok(least >= 11, `figure text of ${least} px`);
+            const box = (selector) => page.locator(selector).boundingBox();
+            if (viewport.width === 1024) {
+                // The form, the answer and the rule's picture on one screen.
+                for (const selector of ['#pytania', '#wiersz', '#rysunek']) {
+                    const b = await box(selector);
+                    assert.ok(b.y + b.height <= viewport.height,
+                              `${selector} ends at ${b.y + b.height}`);
+                }
+            }
+            if (viewport.width === 1920) {
+                // Both figures side by side.
+                const rule = await box('#rysunek');
+                const errors = await box('#wykres-bledu');
+                assert.equal(rule.y, errors.y);
+                assert.ok(errors.x >= rule.x + rule.width);
+            }
+            if (shot !== null) {
+                await page.screenshot({ path: join(shots, `page-${shot}.png`), fullPage: true });
+            }
+            await page.close();
+        });
+    }
+
+    // A result's number is never broken, a float's whole value may be.
+    const phone = ['?a=-5e-21&b=0&n=1', '?a=-3e38&b=3e38&n=10',
+                   '?a=1e-45&b=1.00000005960464477539062500000000001&n=10'];
+    for (const address of phone) {
+        test(`a phone: ${address} fits and keeps its number whole`, async () => {
+            const { page } = await open(shared, shared.base + address, { width: 360, height: 740 });
+            await page.locator('#zbieznosc[data-stan="gotowe"]').waitFor({ timeout: 60000 });
+            const width = await page.evaluate(() => document.documentElement.scrollWidth);
+            assert.ok(width <= 360, `the page is ${width} px wide`);
+            const rects = await page.locator('#wiersz .liczba').evaluate((n) =>
+                n.getClientRects().length);
+            assert.equal(rects, 1);
+            await page.close();
+        });
+    }
+
+    test('dark: the page and its figures are dark, their marks light', async () => {
+        const { page } = await open(shared, shared.base + '?a=0&b=3&n=4');
+        await page.emulateMedia({ colorScheme: 'dark' });
+        await settled(page, query('0', '3', '4'));
+        const c = await page.evaluate(colours);
+        const [r, g, b] = c.background.match(/\d+/g).map(Number);
+        assert.ok(r + g + b < 150, c.background);
+        assert.ok(contrast(c.curve, c.background) >= 4.5, `f: ${c.curve}`);
+        assert.ok(contrast(c.floor, c.background) >= 3, `the floor: ${c.floor}`);
+        await page.close();
+    });
+
+    test('light: every mark stands out from its ground', async () => {
+        const { page } = await open(shared, shared.base + '?a=0&b=3&n=4');
+        await settled(page, query('0', '3', '4'));
+        const c = await page.evaluate(colours);
+        assert.ok(contrast(c.floor, c.background) >= 3, `the floor: ${c.floor}`);
+        assert.ok(contrast(c.curve, c.background) >= 4.5, `f: ${c.curve}`);
+        await page.close();
+    });
+
+    // On paper, from a phone as from a desk, and from a screen in dark
+    // mode: the answers as text, no controls, both figures on one A4
+    // page, in light colours, their text of 9 points (12 CSS pixels) at
+    // least; the table of points where it is open; no hint for a pointer.
+    for (const [width, scheme] of [[360, 'light'], [1280, 'light'], [1280, 'dark']]) {
+        test(`on paper from ${width} px, ${scheme}: the answers, both figures, one page`,
+            async () => {
+                const { page } = await open(shared, shared.base + '?a=0&b=3&n=4',
+                                            { width, height: 800 });
+                await page.emulateMedia({ colorScheme: scheme });
+                await settled(page, query('0', '3', '4'));
+                await page.emulateMedia({ media: 'print', colorScheme: scheme });
+                for (const hidden of ['#pytania', '#kopiuj', '#regula-wskazowka', '#tabela']) {
+                    assert.ok(await page.locator(hidden).isHidden(), hidden);
+                }
+                assert.equal(await page.locator('#do-druku').textContent(),
+                             'Odpowiedzi: a = 0, b = 3, n = 4.');
+                assert.ok(await page.locator('#do-druku').isVisible());
+                const c = await page.evaluate(colours);
+                assert.equal(c.background, 'rgb(255, 255, 255)');
+                for (const key of ['curve', 'caption', 'text']) {
+                    assert.ok(contrast(c[key], c.background) >= 4.5, `${key}: ${c[key]}`);
+                }
+                assert.ok(contrast(c.floor, c.background) >= 3, `the floor: ${c.floor}`);
+                // Printed as Chromium prints it: one A4 page.
+                const pdf = (await page.pdf({ format: 'A4' })).toString('latin1');
+                assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g).length, 1);
+                // An A4 page's width of text, 180 mm.
+                await page.setViewportSize({ width: 680, height: 1000 });
+                const least = await page.evaluate(smallestText);
+                assert.ok(least >= 12, `figure text of ${least} CSS px on paper`);
+                if (scheme === 'dark') {
+                    await page.screenshot({ path: join(shots, 'page-print.png'), fullPage: true });
+                }
+                await page.close();
+            });
+    }
+
+    test('on paper the open table of points prints', async () => {
+        const { page } = await open(shared, shared.base + '?a=0&b=3&n=4');
+        await settled(page, query('0', '3', '4'));
+        await page.locator('#tabela summary').click();
+        await page.locator('#punkty tr').first().waitFor();
+        await page.screenshot({ path: join(shots, 'page-table.png'), fullPage: true });
+        await page.emulateMedia({ media: 'print' });
+        assert.ok(await page.locator('#punkty tr').last().isVisible());
+        await page.close();
+    });
+});
+
+// Without JavaScript the page can do nothing but say so: only its title
+// and that notice, in both languages, whatever the address asks.
+describe('without JavaScript', () => {
+    for (const address of ['', '?lang=en']) {
+        test(`${address || 'Polish'}: only the notice shows`, async () => {
+            const context = await shared.browser.newContext({ javaScriptEnabled: false });
+            const page = await context.newPage();
+            await page.goto(shared.base + address);
+            assert.ok(await page.getByText(/bez JavaScriptu nie może/).isVisible());
+            assert.ok(await page.getByText(/cannot without JavaScript/).isVisible());
+            for (const hidden of ['#pytania', '#suwak', '#kopiuj', '#jezyki', '#wstep',
+                                  '#regula', '#zbieznosc']) {
+                assert.ok(await page.locator(hidden).isHidden(), hidden);
+            }
+            await context.close();
+        });
+    }
+});
