@@ -164,6 +164,16 @@ add_test(NAME HandCopiesMatchTheSource
         -DVERSION=${PROJECT_VERSION}
         -P ${PROJECT_SOURCE_DIR}/tests/check_copies.cmake)
 
+# The examples of the README, the manual pages and the Windows README are
+# what the program prints for them.
+string(REPLACE ";" "|" program_arg "${program_command}")
+add_test(NAME ExamplesAreTheProgramsOwn
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+        -DPROGRAM=${program_arg} -DWORK=${PROJECT_BINARY_DIR}/examples
+        -P ${PROJECT_SOURCE_DIR}/tests/check_examples.cmake)
+set_tests_properties(ExamplesAreTheProgramsOwn PROPERTIES
+    FIXTURES_REQUIRED program)
+
 # What an install and a package hold (see cmake/Install.cmake), relative
 # to the prefix, and the program there.
 if(WIN32)
