@@ -15,3 +15,16 @@ simpson_compile_options(verify_readback)
 add_test(NAME RepairedSineAgreesOnASample
     COMMAND verify_sine 4099 sample)
 add_test(NAME ReaderReadsBackASample COMMAND verify_readback 65537 2)
+
+# The benchmark's floor (bench/floor.c) does the program's job: in C, as
+# the benchmark builds it, and with the same result for the answers of
+# tests/check_floor.cmake, so that a change of f or of the rule in main.cpp
+# fails until the floor follows.
+enable_language(C)
+add_executable(floor bench/floor.c)
+target_compile_options(floor PRIVATE -ffp-contract=off ${SIMPSON_FP_OPTIONS})
+target_link_libraries(floor PRIVATE m)
+add_test(NAME FloorDoesTheSameJob
+    COMMAND ${CMAKE_COMMAND} -DFLOOR=$<TARGET_FILE:floor>
+        -DPROGRAM=$<TARGET_FILE:simpson> -DWORK=${PROJECT_BINARY_DIR}/floor-check
+        -P ${PROJECT_SOURCE_DIR}/tests/check_floor.cmake)

@@ -46,7 +46,6 @@ const ResultCase integrals[] = {
     {"1\n0\n10\n", "-1.70652"},
     {"0\n1\n1\n", "1.70704"},
     {"-1\n1\n100\n", "2.49365"},
-    // The largest step count that the tables hold.
     {"0\n10\n499\n", "7.72527"},
     // Rounding the difference, the midpoint or the partial sums at other
     // points than the program does changes the last digit here.
@@ -63,6 +62,24 @@ const ResultCase integrals[] = {
     {"0\n3.4e38\n1\n", "2.4071e+38"},
 };
 INSTANTIATE_TEST_SUITE_P(Integrals, Prints, testing::ValuesIn(integrals));
+
+// As many steps as the tables hold, whatever the limit: the result of 0 to
+// 1 near the integral, 1.70652182694, and 0 for no interval.  A table one
+// entry short writes past its end here, which the sanitized build stops
+// at; the refusal of one step more is in the table of refusals.
+TEST(AtTheLimit, EveryStepIsIntegrated)
+{
+    const std::string steps = std::to_string(mostSteps) + "\n";
+    const Outcome run = runProgram("0\n1\n" + steps);
+    ASSERT_EQ(run.out.rfind(prompts + "\n" + resultPrefix, 0), 0U) << run.out;
+    EXPECT_NEAR(
+        std::stod(run.out.substr(prompts.size() + 1 + resultPrefix.size())),
+        1.70652182694, 1e-3);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(runProgram("2\n2\n" + steps).out,
+              prompts + "\n" + resultPrefix + "0");
+}
 
 // Nodes far from 0, where the sine needs its argument reduced by 2 pi
 // exactly: a library that reduces it roughly prints other digits here.

@@ -134,3 +134,16 @@ test('a long or tiny decimal is read as the program reads it', () => {
     assert.equal(exact.decide((p) => exact.integral(exact.fromNumber(0), long, p), 12, 6)
         .text, '2.26506160683');
 });
+
+// The README's table of results gives the exact integral of each interval
+// with seven digits (bench/accuracy writes it): those of integral.js.
+test('the README\'s exact values are integral.js\'s', () => {
+    const readme = readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
+    const rows = [...readme.matchAll(/^\| \[([^,]+), ([^\]]+)\] \| ([^ |]+) \|/gm)];
+    assert.ok(rows.length > 0, 'no table of results in the README');
+    for (const [, a, b, shown] of rows) {
+        const value = exact.decide((p) => exact.integral(exact.fromDecimal(a),
+            exact.fromDecimal(b), p), 7, 7);
+        assert.equal(shown, value.text, `[${a}, ${b}]`);
+    }
+});
