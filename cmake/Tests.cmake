@@ -164,6 +164,11 @@ add_test(NAME HandCopiesMatchTheSource
         -DVERSION=${PROJECT_VERSION}
         -P ${PROJECT_SOURCE_DIR}/tests/check_copies.cmake)
 
+# The presets, the docs, CI and the release name the same platforms.
+add_test(NAME PlatformListsAgree
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+        -P ${PROJECT_SOURCE_DIR}/tests/check_platforms.cmake)
+
 # The examples of the README, the manual pages and the Windows README are
 # what the program prints for them.
 string(REPLACE ";" "|" program_arg "${program_command}")
