@@ -1,8 +1,12 @@
 // The table of the rule's points: every point where the program evaluates
 // f, with its x, f(x) and weight, 1, 4, 2, 4, ..., 4, 1.  Filled only while
 // it is open, and then kept: a new computation rewrites the cells whose
-// text changes, and adds or drops rows at the end, so that a move of the
-// slider at the step limit stays within a frame.
+// text changes, and adds or drops rows at the end.  The rows in the
+// table's view are written at once, the others from the frame after, a
+// hundred in each frame, and a row out of view costs little to lay out
+// (simpson.css), so that a move of the slider at the step limit stays
+// within a frame; every row is in the page all the while, for finding,
+// printing and reading.
 'use strict';
 
 var simpsonPointsTable = (function () {
@@ -14,24 +18,12 @@ var simpsonPointsTable = (function () {
                 simpsonIntegral.printed(points.fx[i], 9), String(weight)];
     }
 
-    // Makes body hold the points (simpsonProgram.points), or none.
-    function fill(body, points, texts) {
-        var count = points === null ? 0 : points.x.length;
-        var document = body.ownerDocument;
-        while (body.rows.length > count) {
-            body.deleteRow(-1);
-        }
-        for (var i = 0; i < count; i++) {
-            var row = i < body.rows.length ? body.rows[i] : null;
-            if (row === null) {
-                row = body.insertRow(-1);
-                for (var c = 0; c < 5; c++) {
-                    row.appendChild(document.createElement('td'));
-                }
-            }
+    function write(body, points, texts, from, to) {
+        var count = body.rows.length;
+        for (var i = from; i < to; i++) {
             var values = cells(points, i, count, texts);
             for (var k = 0; k < 5; k++) {
-                var cell = row.cells[k];
+                var cell = body.rows[i].cells[k];
                 if (cell.textContent !== values[k]) {
                     cell.textContent = values[k];
                 }
@@ -39,7 +31,111 @@ var simpsonPointsTable = (function () {
         }
     }
 
-    return { fill: fill };
+    // Where the scrolled box around the table stands, and the height of a
+    // row and of the box, kept so that a fill reads no layout (which would
+    // lay out the page once more): measured at the first fill and after
+    // forget(), the box's scrolling followed by its events.
+    var view = null;
+    function measure(body) {
+        var box = body.closest('.przewijana');
+        if (box === null || body.rows.length === 0) {
+            return null;
+        }
+        if (!box.followed) {
+            box.followed = true;
+            box.addEventListener('scroll', function () {
+                if (view !== null) {
+                    view.top = box.scrollTop;
+                }
+            }, { passive: true });
+        }
+        // The box's height when full, whatever it holds now.
+        var most = parseFloat(getComputedStyle(box).maxHeight);
+        return { top: box.scrollTop, height: isFinite(most) ? most : box.clientHeight,
+                 row: body.rows[0].getBoundingClientRect().height };
+    }
+    function forget() {
+        view = null;
+    }
+
+    // The rows that the box shows, and one more on either side; all rows
+    // where it shows them all.
+    function inView(body) {
+        var count = body.rows.length;
+        view = view || measure(body);
+        if (view === null || !(view.row > 0) || count * view.row <= view.height) {
+            return { from: 0, to: count };
+        }
+        var shown = Math.ceil(view.height / view.row);
+        var first = Math.floor(view.top / view.row);
+        return { from: Math.max(0, first - 1),
+                 to: Math.min(count, first + shown + 1) };
+    }
+
+    // The rest of a fill, written a hundred rows a frame, or null.
+    var rest = null;
+    function finish() {
+        while (rest !== null && rest()) {
+            continue;
+        }
+        rest = null;
+    }
+
+    // Makes body hold the points (simpsonProgram.points), or none.
+    function fill(body, points, texts) {
+        rest = null;
+        var count = points === null ? 0 : points.x.length;
+        var document = body.ownerDocument;
+        while (body.rows.length > count) {
+            body.deleteRow(-1);
+        }
+        while (body.rows.length < count) {
+            var row = body.insertRow(-1);
+            row.setAttribute('role', 'row');
+            for (var c = 0; c < 5; c++) {
+                row.appendChild(document.createElement('td')).setAttribute('role', 'cell');
+            }
+        }
+        var view = inView(body);
+        write(body, points, texts, view.from, view.to);
+        // Busy while rows are left to write.
+        body.setAttribute('aria-busy', 'false');
+        if (view.from === 0 && view.to === count) {
+            return;
+        }
+        body.setAttribute('aria-busy', 'true');
+        // The rows after the view, then those before it.
+        var left = [];
+        for (var i = view.to; i < count; i += 100) {
+            left.push([i, Math.min(count, i + 100)]);
+        }
+        for (var j = 0; j < view.from; j += 100) {
+            left.push([j, Math.min(view.from, j + 100)]);
+        }
+        var next = function () {
+            var slice = left.shift();
+            write(body, points, texts, slice[0], slice[1]);
+            if (left.length === 0) {
+                body.setAttribute('aria-busy', 'false');
+            }
+            return left.length > 0;
+        };
+        rest = next;
+        var later = function () {
+            if (rest === next) {
+                if (next()) {
+                    requestAnimationFrame(later);
+                } else {
+                    rest = null;
+                }
+            }
+        };
+        requestAnimationFrame(function () {
+            requestAnimationFrame(later);
+        });
+    }
+
+    return { fill: fill, finish: finish, forget: forget };
 })();
 
 if (typeof module !== 'undefined') {
