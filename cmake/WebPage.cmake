@@ -1,7 +1,8 @@
 # The page in the browser (web/), built beside the WebAssembly program:
-# build-wasi/web/ holds the page's files and simpson-wasm.js, the program
-# stripped and written as base64 in a classic script, which a page opened
-# from disk can load where it could fetch no .wasm file; and
+# build-wasi/web/ holds the page, its styles, simpson.js (its scripts) and
+# simpson-wasm.js, the program stripped and written as base64 in a classic
+# script with program.js, which runs it: a page opened from disk can load
+# that where it could fetch no .wasm file; and
 # simpson-<version>-web.zip holds that folder, ready to open or to put on
 # any static host.
 
@@ -9,11 +10,15 @@ set(web ${PROJECT_BINARY_DIR}/web)
 # zip makes the archive; at configure time, so that a missing zip is told
 # with its package before anything is built.
 simpson_find_tool(ZIP zip NAMES zip)
-# Each script of index.html, in its order there, and the styles.
-set(web_files index.html simpson.css noscript.css texts-pl.js texts-en.js
-    program.js integral.js parts.js worker.js address.js fields.js draw.js
-    rule-figure.js points-table.js error-figure.js lines.js page.js)
-set(web_outputs ${web}/simpson-wasm.js)
+# The page itself and its styles, copied as they are.
+set(web_files index.html simpson.css noscript.css)
+# The page's scripts, in the order in which they run, joined into
+# simpson.js, which index.html loads: each refers only to those before it
+# and to program.js, which comes with the module in simpson-wasm.js.
+set(web_scripts texts-pl.js texts-en.js integral.js parts.js
+    worker.js address.js fields.js draw.js rule-figure.js points-table.js
+    error-figure.js lines.js page.js)
+set(web_outputs ${web}/simpson-wasm.js ${web}/simpson.js)
 foreach(file IN LISTS web_files)
     add_custom_command(OUTPUT ${web}/${file}
         COMMAND ${CMAKE_COMMAND} -E copy
@@ -22,6 +27,15 @@ foreach(file IN LISTS web_files)
         VERBATIM)
     list(APPEND web_outputs ${web}/${file})
 endforeach()
+string(REPLACE ";" "|" scripts "${web_scripts}")
+set(script_sources ${web_scripts})
+list(TRANSFORM script_sources PREPEND ${PROJECT_SOURCE_DIR}/web/)
+add_custom_command(OUTPUT ${web}/simpson.js
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/web
+        -DFILES=${scripts} -DOUTPUT=${web}/simpson.js
+        -P ${PROJECT_SOURCE_DIR}/cmake/JoinScripts.cmake
+    DEPENDS ${script_sources} ${PROJECT_SOURCE_DIR}/cmake/JoinScripts.cmake
+    VERBATIM)
 # The license goes with the page, as with every other download.
 add_custom_command(OUTPUT ${web}/LICENSE
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${web}/LICENSE
@@ -32,15 +46,17 @@ add_custom_command(OUTPUT ${web}/simpson-wasm.js
     COMMAND ${CMAKE_STRIP} -o ${PROJECT_BINARY_DIR}/simpson-page.wasm
         $<TARGET_FILE:simpson>
     COMMAND ${CMAKE_COMMAND} -DWASM=${PROJECT_BINARY_DIR}/simpson-page.wasm
+        -DRUNNER=${PROJECT_SOURCE_DIR}/web/program.js
         -DOUTPUT=${web}/simpson-wasm.js
         -P ${PROJECT_SOURCE_DIR}/cmake/EmbedWasm.cmake
     DEPENDS simpson ${PROJECT_SOURCE_DIR}/cmake/EmbedWasm.cmake
+        ${PROJECT_SOURCE_DIR}/web/program.js
     VERBATIM)
 
 set(web_zip ${PROJECT_BINARY_DIR}/simpson-${PROJECT_VERSION}-web.zip)
 # The zip holds these files alone, whatever else the folder holds from an
 # earlier build.
-set(zipped ${web_files} simpson-wasm.js LICENSE)
+set(zipped ${web_files} simpson.js simpson-wasm.js LICENSE)
 string(REPLACE ";" "|" zipped "${zipped}")
 add_custom_command(OUTPUT ${web_zip}
     COMMAND ${CMAKE_COMMAND} -DFOLDER=${web} -DFILES=${zipped}

@@ -60,11 +60,22 @@ var simpsonAddress = (function () {
         return text === '' ? '?' : '?' + text;
     }
 
+    // The longest query an address holds; answers of more, which no link
+    // could carry anyway and which take the browser a tenth of a second to
+    // write into the history, leave the address without them.
+    var longest = 100000;
+
+    // Whether the address of values can hold them.
+    function fits(values) {
+        return values === null ||
+            values.a.length + values.b.length + values.n.length <= longest;
+    }
+
     // Writes the address of a computation: how is 'push' for a new entry of
     // the history, 'replace' for this one, 'none' to leave it (Back brought
-    // it).
+    // it).  Answers too long for it give the address of the page alone.
     function write(values, lang, how) {
-        var address = query(values, lang);
+        var address = query(fits(values) ? values : null, lang);
         if (how === 'none' || address === location.search) {
             return;
         }
@@ -80,7 +91,7 @@ var simpsonAddress = (function () {
         }
     }
 
-    return { linked: linked, query: query, write: write };
+    return { linked: linked, query: query, write: write, fits: fits };
 })();
 
 if (typeof module !== 'undefined') {

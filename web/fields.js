@@ -78,12 +78,16 @@ var simpsonFields = (function () {
                  n: trimmed(inputs.n.value) };
     };
 
-    // Puts answers into the fields; a field shows a line break, which it
-    // cannot hold, as a blank.
+    // Puts answers into the fields, each only where it changes the field
+    // (a field of a million digits takes long to lay out anew); a field
+    // shows a line break, which it cannot hold, as a blank.
     Fields.prototype.fill = function (values) {
         var inputs = this.inputs;
         ['a', 'b', 'n'].forEach(function (key) {
-            inputs[key].value = values[key].replace(/[\n\r]/g, ' ');
+            var value = values[key].replace(/[\n\r]/g, ' ');
+            if (inputs[key].value !== value) {
+                inputs[key].value = value;
+            }
         });
     };
 

@@ -38,7 +38,18 @@
         dataBody: byId('dane'),
     };
     var fields = new simpsonFields.Fields(document);
-    var compiled = simpsonProgram.compile(simpsonWasm);
+    // The module, which simpson-wasm.js compiles as soon as it is there,
+    // and the program that runs it.
+    var compiled = new Promise(function (resolve) {
+        if (typeof simpsonModule !== 'undefined') {
+            resolve(simpsonModule);
+        } else {
+            document.addEventListener('simpson-wasm', function () {
+                resolve(simpsonModule);
+            });
+        }
+    });
+    var program = compiled.then(simpsonWorker.program);
 
     /*** Language ***/
 
@@ -56,7 +67,9 @@
         languageLinks();
     }
     function languageLinks() {
-        var values = shown === null ? null : shown.values;
+        // Answers too long for a link leave the page's address alone.
+        var values = shown === null || !simpsonAddress.fits(shown.values) ? null
+            : shown.values;
         ['pl', 'en'].forEach(function (l) {
             var link = byId(l === 'pl' ? 'po-polsku' : 'po-angielsku');
             link.href = simpsonAddress.query(values, l);
@@ -186,9 +199,9 @@
             refuse(values, problem.text, texts.notRun, problem.key);
             return;
         }
-        var module = await compiled;
+        var p = await program;
         var input = simpsonFields.input(values);
-        var outcome = await simpsonProgram.run(module, input);
+        var outcome = await p.run(input);
         if (stale(token)) {
             return;
         }
@@ -202,41 +215,59 @@
                    fieldOfRefusal(text));
             return;
         }
-        var read = await simpsonProgram.read(module, input);
-        var points = await simpsonProgram.points(module, read.pp, read.kp,
-                                                 read.lkrokow);
-        if (stale(token)) {
-            return;
-        }
+        // The line first, then what is drawn around it.
         fields.mark(null);
         simpsonLines.clear(el);
         el.copied.textContent = '';
         show(values, 'wynik', text, texts.exitStatus(outcome.status));
+        // The first line reaches the screen before the rest is drawn.
+        if (shown === null) {
+            await new Promise(function (resolve) {
+                requestAnimationFrame(function () {
+                    setTimeout(resolve, 0);
+                });
+            });
+        }
+        var read = await p.read(input);
+        await described;
+        var points = await p.points(read.pp, read.kp, read.lkrokow);
+        if (stale(token)) {
+            return;
+        }
         var same = simpsonLines.read(el, texts, read, [values.a, values.b, values.n]);
         fields.showSteps(read.lkrokow, same, texts);
         shown = { values: values, read: read, points: points, line: text,
                   printed: text.slice(resultPrefix.length) };
         languageLinks();
-        await drawRule(module, token);
-        if (stale(token)) {
-            return;
-        }
-        announce(text, null);
-        beside(module, shown, token);
+        // The exact numbers are worked out in the workers while the rule's
+        // picture is drawn, and then the error figure.
+        var rule = drawRule(p, token);
+        beside(p, shown, token, rule);
+        await rule;
     }
 
     /*** The figures and the lines beside ***/
 
-    async function drawRule(module, token) {
+    // Resolves in a task of its own, after what the browser has waiting:
+    // a paint, an input event.
+    function nextTask() {
+        return new Promise(function (resolve) {
+            setTimeout(resolve, 0);
+        });
+    }
+
+    async function drawRule(p, token) {
         var s = shown;
         el.ruleFigure.hidden = false;
         var xs = simpsonRuleFigure.samples(el.ruleSvg, s.read, s.points);
-        var fs = await simpsonProgram.integrand(module, xs);
+        var fs = await p.integrand(xs);
         if (stale(token)) {
             return;
         }
         s.curve = { xs: xs, fs: fs };
         redrawRule();
+        el.ruleSvg.dataset.zapytanie = el.line.dataset.zapytanie;
+        announce(s.line, null);
     }
 
     // The rule's picture of the computation shown, with the curve it has.
@@ -253,12 +284,17 @@
         }
     }
 
-    // The exact value and the notes, the error figure and the trapezoid
-    // rule, and the error's parts, each as it comes.
-    async function beside(module, s, token) {
+    // The error figure, which needs no worker, first; then the exact value
+    // and the notes, and the error's parts with the trapezoid rule.
+    async function beside(p, s, token, rule) {
         var finite = /^-?[0-9]/.test(s.printed);
         var read = s.read;
         el.waiting.textContent = texts.working;
+        await errorFigure(p, s, token, rule);
+        if (stale(token)) {
+            return;
+        }
+        simpsonWorker.warm();
         var answer = await simpsonWorker.ask('answer', {
             pp: read.pp, kp: read.kp, typed: read.answers.slice(0, 2),
             printed: finite ? s.printed : 'nan' });
@@ -269,17 +305,9 @@
         if (finite && answer.error !== null) {
             announce(s.line, simpsonLines.sure(answer.error, texts));
         }
-        if (answer.exact !== null) {
-            await errorFigure(module, s, token);
-        } else {
-            el.errorFigure.hidden = true;
-        }
-        if (stale(token)) {
-            return;
-        }
         el.waiting.textContent = '';
         var n = read.lkrokow;
-        if (finite && n >= 1 && answer.exact !== null) {
+        if (finite && n >= 1 && answer.exact !== null && errors !== null) {
             el.parts.textContent = texts.partsWorking;
             var sweep = errors.sweep;
             var result = sweep.results[n];
@@ -314,23 +342,29 @@
     }
 
     // The program's results and the page's rules for the steps, in calls
-    // of about a million evaluations of f each, which take about 40 ms
-    // here: one call at the limit 499.
-    async function sweepFor(module, read, steps, token) {
+    // of about a quarter of a million evaluations of f each, which take
+    // about 5 ms, each a task of its own: no task takes longer, and a newer
+    // computation waits no longer than that.
+    async function sweepFor(p, read, steps, token) {
         var sweep = null;
         var i = 0;
         while (i < steps.length) {
+            if (i > 0) {
+                await nextTask();
+                if (stale(token)) {
+                    return null;
+                }
+            }
             var first = steps[i];
             var cost = 0;
             var j = i;
             while (j < steps.length && steps[j] - (j > i ? steps[j - 1] : first - 1) === 1 &&
-                   cost + 7 * steps[j] <= 1e6) {
+                   cost + 7 * steps[j] <= 250000) {
                 cost += 7 * steps[j];
                 j++;
             }
             j = Math.max(j, i + 1);
-            var part = await simpsonProgram.sweep(module, read.pp, read.kp, first,
-                                                  steps[j - 1]);
+            var part = await p.sweep(read.pp, read.kp, first, steps[j - 1]);
             if (stale(token)) {
                 return null;
             }
@@ -348,44 +382,54 @@
         return sweep;
     }
 
-    async function errorFigure(module, s, token) {
+    async function errorFigure(p, s, token, rule) {
         var read = s.read;
         var limit = fields.limit;
         var key = read.pp + ' ' + read.kp;
         var n = read.lkrokow;
         if (errors === null || errors.key !== key ||
             n >= 1 && !(n in errors.rows)) {
-            el.errorFigure.hidden = false;
             el.errorFigure.dataset.stan = 'liczy';
             el.errorFigure.setAttribute('aria-busy', 'true');
-            // After the result is on the screen.
-            await new Promise(function (resolve) {
-                requestAnimationFrame(function () {
-                    setTimeout(resolve, 0);
-                });
-            });
             var steps = figureSteps(limit, n >= 1 && n <= limit ? n : 1);
-            var sweep = await sweepFor(module, read, steps, token);
+            // The rule's picture first, on the screen.
+            await rule;
+            await nextTask();
+            var sweep = await sweepFor(p, read, steps, token);
             if (sweep === null) {
                 return;
             }
-            var data = await simpsonWorker.ask('errors', {
+            await nextTask();
+            if (stale(token)) {
+                return;
+            }
+            var data = simpsonWorker.errors({
                 pp: read.pp, kp: read.kp, steps: steps, results: sweep.results,
                 trapezoid: sweep.trapezoid, simpsonExact: sweep.simpsonExact,
                 trapezoidExact: sweep.trapezoidExact, bound: sweep.bound });
+            // Drawn in a task of its own, and kept only where drawn.
+            await nextTask();
             if (stale(token)) {
                 return;
             }
             var rows = {};
-            data.points.forEach(function (p) {
-                rows[p.n] = p;
+            data.points.forEach(function (row) {
+                rows[row.n] = row;
             });
             errors = { key: key, sweep: sweep, data: data, rows: rows };
+            if (data.exact === null) {
+                el.errorFigure.hidden = true;
+                return;
+            }
             drawErrors(n);
             if (el.data.open) {
                 simpsonErrorFigure.table(el.dataBody, errors.data);
             }
-        } else {
+        } else if (errors.data.exact !== null) {
+            await rule;
+            if (stale(token)) {
+                return;
+            }
             el.errorFigure.hidden = false;
             simpsonErrorFigure.mark(el.errorSvg, n);
         }
@@ -439,6 +483,10 @@
         }
     });
     el.copy.addEventListener('click', function () {
+        if (shown !== null && !simpsonAddress.fits(shown.values)) {
+            el.copied.textContent = texts.linkTooLong;
+            return;
+        }
         var link = location.href;
         var done = function () {
             el.copied.textContent = texts.copied;
@@ -480,6 +528,7 @@
     // paper, at its own.
     function redrawFigures() {
         simpsonDraw.forgetWidths();
+        simpsonPointsTable.forget();
         if (shown !== null && shown.curve && !el.ruleFigure.hidden) {
             redrawRule();
         }
@@ -495,6 +544,8 @@
     function printing(on) {
         simpsonDraw.setPrinting(on);
         redrawFigures();
+        // Paper has every row of the table of points at once.
+        simpsonPointsTable.finish();
     }
     window.addEventListener('beforeprint', function () {
         printing(true);
@@ -512,25 +563,27 @@
     // fills those and waits; without, the example in the fields runs, and
     // so it does, with a word, for a link of names the page does not know.
     applyTexts();
-    compiled.then(simpsonProgram.describe).then(function (about) {
+    var described = program.then(function (p) {
+        return p.describe();
+    }).then(function (about) {
         fields.limit = about.mostSteps;
-        var start = fields.values();
-        if (linked.unknown.length > 0) {
-            el.link.textContent = texts.linkUnknown(linked.unknown);
-        } else if (linked.missing.length === 0) {
-            start = linked.values;
-        } else if (linked.missing.length < 3) {
-            fields.fill(linked.values);
-            el.link.textContent = texts.linkLacks(linked.missing.map(function (key) {
-                return texts.fieldNames[key];
-            }));
-            fields.inputs[linked.missing[0]].focus();
-            return;
-        }
-        var values = { a: simpsonFields.trimmed(start.a),
-                       b: simpsonFields.trimmed(start.b),
-                       n: simpsonFields.trimmed(start.n) };
-        fields.fill(values);
-        request(values, 'replace');
     });
+    var start = fields.values();
+    if (linked.unknown.length > 0) {
+        el.link.textContent = texts.linkUnknown(linked.unknown);
+    } else if (linked.missing.length === 0) {
+        start = linked.values;
+    } else if (linked.missing.length < 3) {
+        fields.fill(linked.values);
+        el.link.textContent = texts.linkLacks(linked.missing.map(function (key) {
+            return texts.fieldNames[key];
+        }));
+        fields.inputs[linked.missing[0]].focus();
+        return;
+    }
+    var values = { a: simpsonFields.trimmed(start.a),
+                   b: simpsonFields.trimmed(start.b),
+                   n: simpsonFields.trimmed(start.n) };
+    fields.fill(values);
+    request(values, 'replace');
 })();

@@ -12,10 +12,12 @@
 // standard input and output are pipes as a script gives them (neither a
 // terminal nor a seekable file), and so that the page loads no code but its
 // own.  A classic script, not a module: a page opened from disk may load
-// classic scripts only.
+// classic scripts only; the build puts it with the module in
+// simpson-wasm.js.  makeSimpsonProgram refers to nothing outside itself,
+// so that worker.js can run the program off the page's thread.
 'use strict';
 
-var simpsonProgram = (function () {
+function makeSimpsonProgram() {
     var ok = 0;
     var badf = 8;
     var spipe = 70;
@@ -197,6 +199,10 @@ var simpsonProgram = (function () {
     // simpson-wasm.js), which a page opened from disk can load where it
     // could not fetch a .wasm file.
     function compile(base64) {
+        // Uint8Array.fromBase64, where the browser has it, decodes at once.
+        if (typeof Uint8Array.fromBase64 === 'function') {
+            return WebAssembly.compile(Uint8Array.fromBase64(base64));
+        }
         var binary = atob(base64);
         var bytes = new Uint8Array(binary.length);
         for (var i = 0; i < binary.length; i++) {
@@ -308,7 +314,9 @@ var simpsonProgram = (function () {
 
     return { compile: compile, run: run, read: read, describe: describe,
              points: points, integrand: integrand, sweep: sweep };
-})();
+}
+
+var simpsonProgram = makeSimpsonProgram();
 
 if (typeof module !== 'undefined') {
     module.exports = simpsonProgram;

@@ -253,6 +253,7 @@ var simpsonTexts = (function (texts) {
         },
         copied: 'Link copied.',
         linkIs: 'Link: ',
+        linkTooLong: 'These answers are too long for a link.',
         steps: function (n) {
             return count(n, 'step', 'steps');
         },

@@ -196,6 +196,7 @@ var simpsonTexts = (function (texts) {
         },
         copied: 'Skopiowano odnośnik.',
         linkIs: 'Odnośnik: ',
+        linkTooLong: 'Te odpowiedzi są za długie na odnośnik.',
         // The rule's picture.
         steps: function (n) {
             return count(n, 'krok', 'kroki', 'kroków');

@@ -1,10 +1,13 @@
-// The page's exact numbers are worked out off its own thread, so that no
-// task of the page's takes long however hard the numbers: a decimal of a
-// million digits, an integral near 0 that takes thousands of bits.  Each
-// kind of job has a worker of its own, made from integral.js, parts.js and
-// the jobs below (each refers to nothing outside itself, so its source is
-// the worker's), and a job that a new one of its kind supersedes is
-// dropped with its worker.  Where no worker can be made, the jobs run on
+// What may take long runs off the page's own thread, so that no task of
+// the page's takes long however hard the answers: the program's run and
+// reading of long answers (a decimal of a million digits takes it a tenth
+// of a second), and the exact numbers beside a result (an integral near 0
+// over typed ends may take thousands of bits).  The program has a worker
+// of its own for those, which serves its calls in turn; each kind of job
+// of the exact numbers has one, and a job that a new one of its kind
+// supersedes is dropped with its worker.  All run one source, made from
+// program.js, integral.js, parts.js and the jobs below (each refers to
+// nothing outside itself).  Where no worker can be made, all of it runs on
 // the page's thread.
 'use strict';
 
@@ -79,14 +82,14 @@ function makeSimpsonJobs(I, P) {
     }
 
     // For the error figure: the integral over pp and kp to 12 digits, and
-    // for each number of steps n in job.steps, the size of the errors of the
-    // program's result, of the page's trapezoid rule and of both rules on
-    // the exact nodes, signed, as doubles (null where the result is not
-    // finite);
-    // an error of the exact rules within 64 times their bound of double
-    // rounding is lost in it (null too), and where it is not, that bound
-    // puts its place on the figure within 2 percent.  The integral is taken to 2^-90 of
-    // itself, far below the least of those errors.
+    // for each number of steps n in job.steps, the errors of the program's
+    // result, of the page's trapezoid rule and of both rules on the exact
+    // nodes, signed, as doubles (null where the result is not finite).  An
+    // error of the exact rules within 64 times their bound of double
+    // rounding is lost in it (null too); where it is not, that bound puts
+    // its place on the figure within 2 percent.  The integral is taken to
+    // 2^-96 of itself, far below the least of those errors: over two
+    // floats that is a few hundred bits at most, a millisecond or so.
     function errors(job) {
         var a = I.fromNumber(job.pp);
         var b = I.fromNumber(job.kp);
@@ -96,9 +99,13 @@ function makeSimpsonJobs(I, P) {
         var p = exact === null || exact.value === 0 ? 96
             : 96 + Math.max(0, -Math.floor(Math.log2(Math.abs(exact.value))));
         var i = I.integral(a, b, p).value;
+        // The integral as a sum of two doubles, high and low, so that x -
+        // high is exact wherever x is near it, and x - high - low off by
+        // about 2^-106 of the integral.
+        var high = I.toNumber(i, p);
+        var low = I.toNumber(i - I.fixed(I.fromNumber(high), p), p);
         var against = function (x) {
-            return isFinite(x) ? I.toNumber(I.fixed(I.fromNumber(x), p) - i, p)
-                : null;
+            return isFinite(x) ? (x - high) - low : null;
         };
         var above = function (x, bound) {
             var e = against(x);
@@ -129,31 +136,52 @@ var simpsonWorker = (function () {
         return local;
     }
 
-    var source = null;
-    function workerSource() {
-        source = source || [
+    // Every worker runs the same source, made once from the page's own
+    // functions, at an address kept for the page's life (making one takes
+    // the page's thread longer than making a worker): it serves the jobs
+    // of the exact numbers, and the program's calls once it has the module.
+    var address = null;
+    function workerAddress() {
+        address = address || URL.createObjectURL(new Blob([[
             '"use strict";',
+            'var simpsonProgram = (' + makeSimpsonProgram + ')();',
             'var simpsonIntegral = (' + makeSimpsonIntegral + ')();',
             'var simpsonParts = (' + makeSimpsonParts + ')(simpsonIntegral);',
             'var jobs = (' + makeSimpsonJobs + ')(simpsonIntegral, simpsonParts);',
+            'var module = null;',
             'onmessage = function (e) {',
-            '    postMessage(jobs[e.data.kind](e.data.job));',
+            '    if (e.data.module) {',
+            '        module = e.data.module;',
+            '    } else if (e.data.kind) {',
+            '        postMessage(jobs[e.data.kind](e.data.job));',
+            '    } else {',
+            '        simpsonProgram[e.data.name].apply(null, [module].concat(e.data.args))',
+            '            .then(function (result) {',
+            '                postMessage({ id: e.data.id, result: result });',
+            '            }, function (error) {',
+            '                postMessage({ id: e.data.id, error: String(error) });',
+            '            });',
+            '    }',
             '};',
-        ].join('\n');
-        return source;
+        ].join('\n')], { type: 'text/javascript' }));
+        return address;
+    }
+    // A new worker, or null where none can be made.
+    function newWorker() {
+        if (typeof Worker === 'undefined') {
+            return null;
+        }
+        try {
+            return new Worker(workerAddress());
+        } catch (e) {
+            return null;
+        }
     }
 
     // One kind of job, with its worker and the job in flight.
     var kinds = {};
     function start(kind) {
-        var url = URL.createObjectURL(new Blob([workerSource()],
-                                               { type: 'text/javascript' }));
-        try {
-            kinds[kind] = { worker: new Worker(url), pending: null };
-        } catch (e) {
-            kinds[kind] = { worker: null, pending: null };
-        }
-        URL.revokeObjectURL(url);
+        kinds[kind] = { worker: newWorker(), pending: null };
         return kinds[kind];
     }
 
@@ -161,9 +189,7 @@ var simpsonWorker = (function () {
     // kind, asked before this one is done, ends it: its promise never
     // settles, and its worker is made anew.
     function ask(kind, job) {
-        var k = kinds[kind] || (typeof Worker === 'undefined'
-            ? { worker: null, pending: null } : start(kind));
-        kinds[kind] = k;
+        var k = kinds[kind] || start(kind);
         if (k.worker === null) {
             return new Promise(function (resolve) {
                 setTimeout(function () {
@@ -193,7 +219,107 @@ var simpsonWorker = (function () {
         });
     }
 
-    return { ask: ask };
+    // The program's calls, an object with the functions of program.js but
+    // compile, each without the module: a run or a reading of long answers,
+    // which may take long, in a worker of its own, made at the first of
+    // them, which takes the module compiled on the page's thread and serves
+    // them in turn; the others on the page's thread, where they need no
+    // worker's round trip.
+    function program(module) {
+        var worker = null;
+        var here = function (name) {
+            return function () {
+                var args = [module].concat(Array.prototype.slice.call(arguments));
+                return simpsonProgram[name].apply(null, args);
+            };
+        };
+        var byLength = function (name) {
+            return function (input) {
+                if (input.length < 10000) {
+                    return here(name)(input);
+                }
+                worker = worker || programWorker(module);
+                return worker[name](input);
+            };
+        };
+        return { describe: here('describe'), points: here('points'),
+                 integrand: here('integrand'), run: byLength('run'),
+                 read: byLength('read'), sweep: here('sweep') };
+    }
+
+    function programWorker(module) {
+        var here = function (name) {
+            return function () {
+                var args = [module].concat(Array.prototype.slice.call(arguments));
+                return simpsonProgram[name].apply(null, args);
+            };
+        };
+        var names = ['run', 'read'];
+        var worker = newWorker();
+        if (worker !== null) {
+            worker.postMessage({ module: module });
+        }
+        var out = {};
+        if (worker === null) {
+            names.forEach(function (name) {
+                out[name] = here(name);
+            });
+            return out;
+        }
+        var waiting = new Map();
+        var next = 0;
+        worker.onmessage = function (e) {
+            var settle = waiting.get(e.data.id);
+            waiting.delete(e.data.id);
+            if (e.data.error !== undefined) {
+                settle.reject(new Error(e.data.error));
+            } else {
+                settle.resolve(e.data.result);
+            }
+        };
+        // A worker that fails: its calls on the page's thread, from then on.
+        worker.onerror = function () {
+            worker.terminate();
+            names.forEach(function (name) {
+                out[name] = here(name);
+            });
+            waiting.forEach(function (settle) {
+                settle.retry();
+            });
+            waiting.clear();
+        };
+        names.forEach(function (name) {
+            out[name] = function () {
+                var args = Array.prototype.slice.call(arguments);
+                return new Promise(function (resolve, reject) {
+                    var id = next++;
+                    waiting.set(id, { resolve: resolve, reject: reject, retry: function () {
+                        here(name).apply(null, args).then(resolve, reject);
+                    } });
+                    worker.postMessage({ id: id, name: name, args: args });
+                });
+            };
+        });
+        return out;
+    }
+
+    // Makes the workers of the exact numbers that are not there yet, side
+    // by side, so that the job of one does not wait for the other's start.
+    function warm() {
+        ['answer', 'parts'].forEach(function (kind) {
+            if (!kinds[kind]) {
+                start(kind);
+            }
+        });
+    }
+
+    // The error figure's job, quick for any ends (makeSimpsonJobs), on
+    // the page's thread.
+    function errors(job) {
+        return jobsHere().errors(job);
+    }
+
+    return { ask: ask, errors: errors, program: program, warm: warm };
 })();
 
 if (typeof module !== 'undefined') {

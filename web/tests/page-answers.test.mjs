@@ -166,6 +166,18 @@ describe('the page served over HTTP', () => {
         assert.ok(live.some(([id]) => id === 'ogloszenie'));
     });
 
+    // More than 10,000 characters go to the program's worker; more than
+    // 100,000, which no link carries, leave the address without them.
+    test('answers too long for a link are run, and the link says so', async () => {
+        const a = '1.' + '3'.repeat(150000);
+        assert.equal(await answerFor(page, a, '2', '10'), 'Simpson tako rzecze: 1.03317');
+        await settled(page, query(a, '2', '10'));
+        assert.equal(await page.evaluate(() => location.search), '');
+        await page.locator('#kopiuj').click();
+        assert.equal(await page.locator('#skopiowano').textContent(),
+                     await page.evaluate(() => simpsonTexts.pl.linkTooLong));
+    });
+
     test('asks no other host and logs no error', () => {
         // The page's workers come from blobs of its own scripts.
         const foreign = record.requests.filter((url) => !url.startsWith(shared.base) &&
@@ -197,6 +209,27 @@ describe('in English', () => {
         assert.equal(await page.locator('#a').getAttribute('aria-invalid'), 'true');
         assert.equal(await page.locator('#a').getAttribute('aria-describedby'),
                      'wiersz znaczenie');
+        assert.deepEqual(record.errors, []);
+        await page.close();
+    });
+});
+
+// Where the browser makes no workers, the page does their work itself.
+describe('the page without workers', () => {
+    test('answers and works out the exact numbers itself', async () => {
+        const page = await shared.browser.newPage();
+        await page.addInitScript(() => {
+            window.Worker = undefined;
+        });
+        const { record } = await open(shared, shared.base + '?a=0&b=1&n=10', page);
+        assert.equal(await lineFor(page, query('0', '1', '10')), 'Simpson tako rzecze: 1.70652');
+        await settled(page, query('0', '1', '10'));
+        assert.equal(await page.locator('#dokladnie').textContent(),
+                     'Wartość dokładna: 1.70652182694.');
+        assert.equal(await page.locator('#czesci').textContent() === '', false);
+        const a = '1.' + '3'.repeat(20000);
+        assert.equal(await answerFor(page, a, '2', '10'), 'Simpson tako rzecze: 1.03317');
+        assert.deepEqual(record.requests.filter((url) => url.startsWith('blob:')), []);
         assert.deepEqual(record.errors, []);
         await page.close();
     });

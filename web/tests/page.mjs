@@ -79,9 +79,10 @@ export function session(name) {
     return shared;
 }
 
-// A page with everything it logs as an error and asks for recorded.
+// A page with everything it logs as an error and asks for recorded: a new
+// one of that size, or the one given in place of the size.
 export async function open(shared, address, viewport = { width: 1280, height: 1000 }) {
-    const page = await shared.browser.newPage({ viewport });
+    const page = 'goto' in viewport ? viewport : await shared.browser.newPage({ viewport });
     const record = { errors: [], requests: [] };
     page.on('console', (message) => {
         if (message.type() === 'error') {
@@ -108,11 +109,17 @@ export function query(a, b, n) {
 }
 
 // Waits until the program's line stands for the query (the page writes it
-// as it shows a line), and returns the line.
+// as it shows a line), and for a result until the rule's picture does too,
+// and returns the line.
 export async function lineFor(page, wanted) {
     await page.waitForFunction((q) =>
         document.getElementById('wiersz').dataset.zapytanie === q, wanted);
-    return page.locator('#wiersz').textContent();
+    const line = await page.locator('#wiersz').textContent();
+    if (line.startsWith('Simpson tako rzecze: ')) {
+        await page.waitForFunction((q) =>
+            document.getElementById('rysunek').dataset.zapytanie === q, wanted);
+    }
+    return line;
 }
 
 export async function answerFor(page, a, b, n) {
