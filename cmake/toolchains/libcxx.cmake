@@ -4,11 +4,13 @@
 # Android.  The tests, which link Debian's GoogleTest, built against
 # libstdc++, are built apart with this machine's default compiler.
 set(CMAKE_CXX_COMPILER clang++)
+# And clang for C (bench/floor.c, which takes no C++ library).
+set(CMAKE_C_COMPILER clang)
 include(${CMAKE_CURRENT_LIST_DIR}/../Tools.cmake)
 simpson_find_compiler()
 simpson_llvm_version(llvm)
 simpson_need_file(libc++-${llvm}-dev /usr/lib/llvm-${llvm}/lib/libc++.a)
 simpson_need_file(libc++abi-${llvm}-dev /usr/lib/llvm-${llvm}/lib/libc++abi.a)
+# For compiling and for linking, where CMake passes C++'s flags too.
 set(CMAKE_CXX_FLAGS_INIT -stdlib=libc++)
-set(CMAKE_EXE_LINKER_FLAGS_INIT -stdlib=libc++)
 set(SIMPSON_SUITE_APART ON)
