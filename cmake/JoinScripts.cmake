@@ -4,8 +4,8 @@
 # many, the same code as the separate classic scripts, which share one
 # global scope anyway.
 string(REPLACE "|" ";" files "${FILES}")
-set(joined "// The page's scripts, one after another: web/ in the source holds\n")
-string(APPEND joined "// each as its own file.\n")
+set(joined "// The page's scripts, one after another: web/ in the source\n")
+string(APPEND joined "// holds each as its own file.\n")
 foreach(file IN LISTS files)
     file(READ ${SOURCE}/${file} text)
     string(APPEND joined "\n// ---- ${file}\n\n${text}")

@@ -8,8 +8,10 @@ simpson_need_collating_locale(${PREFIX})
 if(NOT collating_locale)
     return()
 endif()
-# The names of a release, which the two orders list differently.
+# A file of each kind that a release holds (docs/release.md), whose names
+# the two orders list differently.
 set(names simpson_1.0.0_amd64.deb simpson-1.0.0-linux-x86_64.tar.gz
+    simpson-1.0.0-windows-x86_64.zip simpson-1.0.0-wasi-wasm32.tar.gz
     simpson-1.0.0-web.zip simpson-1.0.0.tar.gz)
 set(lists "")
 foreach(run first second)

@@ -16,9 +16,9 @@
 // For the tests, it also tries looser reductions (the angle's head without
 // its tail, or one unit in its last place off), counts where each flips f,
 // and prints answers, intervals of a few units in the last place around
-// those floats in up to 499 steps, for which the program's printed result
-// changes with them.  And it counts the floats where f with its sum in the
-// other order is not f (none).
+// those floats in up to N - 1 steps (the step limit), for which the
+// program's printed result changes with them.  And it counts the floats
+// where f with its sum in the other order is not f (none).
 
 // SIMPSON_MAIN_CPP names another main.cpp, such as a variant of it that
 // scripts/mutate makes.
