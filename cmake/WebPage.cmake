@@ -17,7 +17,7 @@ set(web_files index.html simpson.css noscript.css)
 # and to program.js, which comes with the module in simpson-wasm.js.
 set(web_scripts texts-pl.js texts-en.js integral.js parts.js
     worker.js address.js fields.js draw.js rule-figure.js points-table.js
-    error-figure.js lines.js page.js)
+    sweep.js error-figure.js lines.js page.js)
 set(web_outputs ${web}/simpson-wasm.js ${web}/simpson.js)
 foreach(file IN LISTS web_files)
     add_custom_command(OUTPUT ${web}/${file}
@@ -79,7 +79,7 @@ if(BUILD_TESTING)
     set(quiet NO_COLOR=1 FORCE_COLOR=0)
     # The page's own arithmetic, its texts and its runner of the program,
     # under Node.js's test runner.
-    set(node_tests texts draw integral parts program)
+    set(node_tests texts draw integral parts program sweep)
     list(TRANSFORM node_tests PREPEND ${PROJECT_SOURCE_DIR}/web/tests/)
     list(TRANSFORM node_tests APPEND .test.mjs)
     add_test(NAME PageRunnerAndArithmetic

@@ -322,66 +322,6 @@
         }
     }
 
-    // The numbers of steps that the error figure shows: every one up to a
-    // thousand, and beyond that one in every hundredth of a decade up to the
-    // limit, with n itself.
-    function figureSteps(limit, n) {
-        var steps = [];
-        for (var k = 1; k <= Math.min(limit, 1000); k++) {
-            steps.push(k);
-        }
-        for (var x = 1000; x < limit; x = Math.max(x + 1, Math.round(x * 1.023))) {
-            steps.push(x);
-        }
-        steps.push(limit, n);
-        return steps.filter(function (v, i, all) {
-            return v >= 1 && v <= limit && all.indexOf(v) === i;
-        }).sort(function (p, q) {
-            return p - q;
-        });
-    }
-
-    // The program's results and the page's rules for the steps, in calls
-    // of about a quarter of a million evaluations of f each, which take
-    // about 5 ms, each a task of its own: no task takes longer, and a newer
-    // computation waits no longer than that.
-    async function sweepFor(p, read, steps, token) {
-        var sweep = null;
-        var i = 0;
-        while (i < steps.length) {
-            if (i > 0) {
-                await nextTask();
-                if (stale(token)) {
-                    return null;
-                }
-            }
-            var first = steps[i];
-            var cost = 0;
-            var j = i;
-            while (j < steps.length && steps[j] - (j > i ? steps[j - 1] : first - 1) === 1 &&
-                   cost + 7 * steps[j] <= 250000) {
-                cost += 7 * steps[j];
-                j++;
-            }
-            j = Math.max(j, i + 1);
-            var part = await p.sweep(read.pp, read.kp, first, steps[j - 1]);
-            if (stale(token)) {
-                return null;
-            }
-            if (sweep === null) {
-                sweep = part;
-            } else {
-                Object.keys(sweep).forEach(function (key) {
-                    for (var k = i; k < j; k++) {
-                        sweep[key][steps[k]] = part[key][steps[k]];
-                    }
-                });
-            }
-            i = j;
-        }
-        return sweep;
-    }
-
     async function errorFigure(p, s, token, rule) {
         var read = s.read;
         var limit = fields.limit;
@@ -391,16 +331,20 @@
             n >= 1 && !(n in errors.rows)) {
             el.errorFigure.dataset.stan = 'liczy';
             el.errorFigure.setAttribute('aria-busy', 'true');
-            var steps = figureSteps(limit, n >= 1 && n <= limit ? n : 1);
+            var steps = simpsonSweep.steps(limit, n >= 1 && n <= limit ? n : 1);
+            // Each part in a task of its own, so that no task takes long
+            // and a newer computation waits for none but the one running.
+            var goOn = async function () {
+                await nextTask();
+                return !stale(token);
+            };
             // The rule's picture first, on the screen.
             await rule;
-            await nextTask();
-            var sweep = await sweepFor(p, read, steps, token);
-            if (sweep === null) {
+            if (!(await goOn())) {
                 return;
             }
-            await nextTask();
-            if (stale(token)) {
+            var sweep = await simpsonSweep.run(p, read, steps, goOn);
+            if (sweep === null || !(await goOn())) {
                 return;
             }
             var data = simpsonWorker.errors({
@@ -408,8 +352,7 @@
                 trapezoid: sweep.trapezoid, simpsonExact: sweep.simpsonExact,
                 trapezoidExact: sweep.trapezoidExact, bound: sweep.bound });
             // Drawn in a task of its own, and kept only where drawn.
-            await nextTask();
-            if (stale(token)) {
+            if (!(await goOn())) {
                 return;
             }
             var rows = {};

@@ -13,11 +13,12 @@ globalThis.simpsonIntegral = require('../integral.js');
 const rule = require('../rule-figure.js');
 
 test('a parabola runs through its three points', () => {
-    const f = (x) => Math.exp(-x * x) + 0.5 + Math.sin(x);
-    const p = rule.parabola(0, 0.5, 1, f(0), f(0.5), f(1));
+    // Any three values: the page has no f of its own.
+    const p = rule.parabola(0, 0.5, 1, 1.5, 1.75, 1.25);
     // The quadratic Bezier curve at t = 1/2 is (fa + 2c + fb) / 4.
-    assert.ok(Math.abs((p.fa + 2 * p.c + p.fb) / 4 - f(0.5)) < 1e-15);
+    assert.ok(Math.abs((p.fa + 2 * p.c + p.fb) / 4 - 1.75) < 1e-15);
     assert.equal(p.fa, 1.5);
+    assert.equal(p.fb, 1.25);
 });
 
 // A single number is shown with room around it, however large: at 2^60 a
