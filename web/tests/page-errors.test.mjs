@@ -84,6 +84,30 @@ function sweepIn(page, a, b) {
     }, [a, b]);
 }
 
+// The numbers of steps that the figure shows, as its folded table lists
+// them: every one up to 1000, and beyond that at most 2.4 percent apart,
+// up to the limit.
+async function countsShown(page, limit) {
+    const wasOpen = await page.locator('#dane-bledu').evaluate((d) => d.open);
+    if (!wasOpen) {
+        await page.locator('#dane-bledu summary').click();
+    }
+    await page.locator('#dane tr').first().waitFor();
+    const counts = (await page.locator('#dane tr td:first-child').allTextContents())
+        .map(Number);
+    if (!wasOpen) {
+        await page.locator('#dane-bledu summary').click();
+    }
+    const every = Math.min(limit, 1000);
+    assert.deepEqual(counts.slice(0, every), Array.from({ length: every }, (_, i) => i + 1));
+    assert.equal(counts.at(-1), limit);
+    for (let i = every; i < counts.length; i++) {
+        assert.ok(counts[i] > counts[i - 1] && counts[i] <= Math.ceil(counts[i - 1] * 1.024),
+                  `${counts[i - 1]} steps, then ${counts[i]}`);
+    }
+    return counts;
+}
+
 describe('the error figure', () => {
     let page;
     let limit;
@@ -116,15 +140,15 @@ describe('the error figure', () => {
             const axes = logAxes(figure);
             const { sx, sy } = axes;
             assert.equal(figure.x.at(-1).label, String(limit), 'the axis ends at the limit');
-            const counts = Array.from({ length: limit }, (_, i) => i + 1);
-            const errors = counts.map((k) => Math.abs(sweep.results[k] - exact));
-            const finite = counts.filter((k) => isFinite(errors[k - 1]) && errors[k - 1] > 0);
+            const counts = await countsShown(page, limit);
+            const errorAt = (k) => Math.abs(sweep.results[k] - exact);
+            const finite = counts.filter((k) => isFinite(errorAt(k)) && errorAt(k) > 0);
             assert.equal(figure.results.length, finite.length);
             figure.results.forEach((dot, i) => {
                 const k = finite[i];
                 assert.ok(Math.abs(dot.x - sx.at(Math.log10(k))) < 0.5, `n ${k}`);
-                assert.ok(Math.abs(dot.y - sy.at(Math.log10(errors[k - 1]))) < 0.5,
-                          `the float error at ${k} steps, ${errors[k - 1]}`);
+                assert.ok(Math.abs(dot.y - sy.at(Math.log10(errorAt(k)))) < 0.5,
+                          `the float error at ${k} steps, ${errorAt(k)}`);
             });
             // The page's trapezoid rule in float, on the same points.
             const trapezoid = counts.filter((k) => Math.abs(sweep.trapezoid[k] - exact) > 0);
@@ -171,7 +195,7 @@ describe('the error figure', () => {
                 // The current number of steps marked on its dot.
                 assert.equal(figure.current.n, Number(n));
                 assert.ok(Math.abs(figure.current.y -
-                                   sy.at(Math.log10(errors[Number(n) - 1]))) < 0.5);
+                                   sy.at(Math.log10(errorAt(Number(n))))) < 0.5);
             }
         });
     }
@@ -205,8 +229,7 @@ describe('the error figure', () => {
         await answerFor(page, '0', '1', '10');
         await settled(page, query('0', '1', '10'));
         await page.locator('#dane-bledu summary').click();
-        await page.waitForFunction((count) =>
-            document.querySelectorAll('#dane tr').length === count, limit);
+        await countsShown(page, limit);
         const first = await page.locator('#dane tr').first().locator('td').allTextContents();
         // One step on [0, 1]: the float error 5.21e-4 (parts.json), the
         // rule's own the same, the trapezoid rule's -0.0251.

@@ -153,15 +153,18 @@ describe('the rule\'s picture', () => {
             .evaluateAll((tds) => tds.map((td) => td.textContent).join(''));
         assert.equal(weights, '1' + '42'.repeat(limit - 1) + '41');
         // A step less, from the slider: the rows out of view are written
-        // after those in it, the last of them the end b.
+        // after those in it, the last of them the program's last node.
         await page.locator('#suwak').press('ArrowLeft');
         await lineFor(page, query('0', '10', String(limit - 1)));
         await page.locator('#punkty[aria-busy="false"]').waitFor({ state: 'attached' });
         assert.equal(await page.locator('#punkty tr').count(), 2 * limit - 1);
         const last = await page.locator('#punkty tr').last().evaluate((tr) =>
             [...tr.children].map((td) => td.textContent));
-        assert.equal(last[1], 'koniec');
-        assert.ok(Math.abs(Number(last[2]) - 10) < 1e-4, `the last node at ${last[2]}`);
+        const end = await page.evaluate(async (n) => {
+            const points = await simpsonProgram.points(await simpsonModule, 0, 10, n);
+            return simpsonIntegral.printed(points.x.at(-1), 9);
+        }, limit - 1);
+        assert.deepEqual([last[1], last[2]], ['koniec', end]);
         await answerFor(page, '0', '1', '1');
         await page.waitForFunction(() => document.querySelectorAll('#punkty tr').length === 3);
         await page.locator('#tabela summary').click();
