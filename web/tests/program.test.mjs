@@ -13,6 +13,7 @@ import assert from 'node:assert/strict';
 const require = createRequire(import.meta.url);
 const program = require('../program.js');
 const integral = require('../integral.js');
+const sweeps = require('../sweep.js');
 
 // A module in bytes: one memory, _start with the body given (no locals),
 // and proc_exit imported as function 0.
@@ -145,20 +146,23 @@ test('the rule\'s points are the program\'s, at the limit too', withWasm, async 
 });
 
 // The export of the results for every number of steps gives the float
-// that the program prints for each, from 1 to the limit, on a table of
-// intervals: across zero, reversed, far out, a tiny one, past the float
-// range.
+// that the program prints for each that the error figure shows (every one
+// up to 1000, and then a hundredth of a decade apart, up to the limit), as
+// the page asks for them, on a table of intervals: across zero, reversed,
+// far out, a tiny one, past the float range.
 const sweepRows = [[0, 1], [-1, 1], [0, 10], [2.36, -4.21], [1e8, 1.0001e8],
                    [5, 5.001], [-3e38, 3e38], [0, 3e38]];
 for (const [a, b] of sweepRows) {
-    test(`the results for ${a} to ${b} are the program's for every count`, withWasm,
+    test(`the results for ${a} to ${b} are the program's for every count shown`, withWasm,
         async () => {
             const compiled = await wasiBuild();
             const { mostSteps } = await program.describe(compiled);
             const read = await program.read(compiled, `${a}\n${b}\n1\n`);
-            const sweep = await program.sweep(compiled, read.pp, read.kp, 1, mostSteps);
+            const counts = sweeps.steps(mostSteps, 1);
+            const p = { sweep: (...args) => program.sweep(compiled, ...args) };
+            const sweep = await sweeps.run(p, read, counts, async () => true);
             const wrong = [];
-            for (let n = 1; n <= mostSteps; n++) {
+            for (const n of counts) {
                 const line = await printed(compiled, `${a}\n${b}\n${n}\n`);
                 if (integral.printed(sweep.results[n], 6) !== line) {
                     wrong.push(`${n}: ${sweep.results[n]} for ${line}`);
