@@ -24,10 +24,11 @@
 //   sinus        the sine; naprawionySinus: the repaired one (Windows)
 //
 // The core that verify/ and fuzz/ use: they include this file with main
-// renamed, and take N, wezly and simpson, fZSinusem, czytaj and Odczyt, and
-// of the sine for Windows zredukuj, Redukcja, sinusKata, naprawionySinus,
-// naprawiacSinus, dwaPi and Podwojna.  Renaming one of them changes them
-// too; the default build compiles verify/, so that it cannot go unseen.
+// renamed, and take N, wezly, srodek and simpson, fZSinusem, czytaj and
+// Odczyt, and of the sine for Windows zredukuj, Redukcja, sinusKata,
+// naprawionySinus, naprawiacSinus, dwaPi and Podwojna.  Renaming one of
+// them changes them too; the default build compiles verify/, so that it
+// cannot go unseen.
 
 #include <algorithm>
 #include <cfloat>
