@@ -22,11 +22,21 @@ endif()
 
 # The day and the time of SIMPSON_SOURCE_DATE, for the manual pages'
 # headers and the Debian changelog: string(TIMESTAMP) takes the time from
-# SOURCE_DATE_EPOCH, which stands for it meanwhile.
-set(outside "$ENV{SOURCE_DATE_EPOCH}")
-if(NOT SIMPSON_SOURCE_DATE EQUAL 0 OR outside STREQUAL "")
+# SOURCE_DATE_EPOCH, which stands for it meanwhile.  Then the variable is
+# as it was, and unset where it was: set(ENV) to an empty value leaves it
+# set and empty, on which clang 19 stops every compile of the checks that
+# follow.
+unset(outside)
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(outside "$ENV{SOURCE_DATE_EPOCH}")
+endif()
+if(NOT SIMPSON_SOURCE_DATE EQUAL 0 OR "${outside}" STREQUAL "")
     set(ENV{SOURCE_DATE_EPOCH} ${SIMPSON_SOURCE_DATE})
 endif()
 string(TIMESTAMP SIMPSON_SOURCE_DAY "%Y-%m-%d" UTC)
 string(TIMESTAMP SIMPSON_SOURCE_TIME "%a, %d %b %Y %H:%M:%S +0000" UTC)
-set(ENV{SOURCE_DATE_EPOCH} "${outside}")
+if(DEFINED outside)
+    set(ENV{SOURCE_DATE_EPOCH} "${outside}")
+else()
+    unset(ENV{SOURCE_DATE_EPOCH})
+endif()

@@ -269,6 +269,10 @@ if(NOT CMAKE_CROSSCOMPILING)
             -P ${PROJECT_SOURCE_DIR}/tests/check_source_archive.cmake)
     set_tests_properties(SourceArchiveIgnoresGitConfiguration PROPERTIES
         SKIP_REGULAR_EXPRESSION ${skipped})
+    # The configure step gives back the SOURCE_DATE_EPOCH it found.
+    add_test(NAME SourceDateLeavesTheEnvironment
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -P ${PROJECT_SOURCE_DIR}/tests/check_source_date.cmake)
 endif()
 set_tests_properties(InstallPutsEveryFileInPlace PROPERTIES
     FIXTURES_REQUIRED program)
