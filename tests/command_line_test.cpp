@@ -138,6 +138,7 @@ const CommandLineCase commandLines[] = {
     {{"\x9b\x80"}, "", unknownArgument("\\x9b\\x80"), 2},
     {{"--pom\xc3\xb3\x63"}, "", unknownArgument("--pom\\xc3\\xb3c"), 2},
     {{"a\\x1b"}, "", unknownArgument("a\\\\x1b"), 2},
+    {{"1\n2"}, "", unknownArgument("1\\x0a2"), 2},
     // An escape is never cut: the columns run out before the one that
     // does not fit whole.
     {{"a" + std::string(10, '\xc4')},
@@ -147,6 +148,10 @@ const CommandLineCase commandLines[] = {
     {{std::string(21, 'z') + "\\\x01"},
      "",
      unknownArgument(std::string(21, 'z') + "\\\\..."),
+     2},
+    {{std::string(23, 'z') + "\\q"},
+     "",
+     unknownArgument(std::string(23, 'z') + "..."),
      2},
 };
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine,
