@@ -149,9 +149,9 @@ const CommandLineCase commandLines[] = {
      "",
      unknownArgument(std::string(21, 'z') + "\\\\..."),
      2},
-    {{std::string(23, 'z') + "\\q"},
+    {{std::string(22, 'z') + "\\q"},
      "",
-     unknownArgument(std::string(23, 'z') + "..."),
+     unknownArgument(std::string(22, 'z') + "\\\\..."),
      2},
 };
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine,
