@@ -7,13 +7,15 @@
 // looked up at all, and those requests fail at once, without a packet.
 // Its files (the profile, the crash reporter's settings, dconf's cache)
 // go into the folder, since Chromium is given a HOME and a temporary
-// folder there.  Its log of the network (--log-net-log) is read at the
+// folder there (or, below a deep folder, one of the system's for the
+// time it runs: see launch).  Its log of the network (--log-net-log) is read at the
 // end: a byte sent to or received from an address outside the loopback,
 // or a TCP connection begun to one, fails the run.
 
-import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync }
-    from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync,
+         statSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 
 // The exit status that ctest reports as a skip.
@@ -118,12 +120,19 @@ export async function launch(chromium, playwright, folder) {
     mkdirSync(tmp, { recursive: true });
     // Playwright makes the profile in the temporary folder of this process.
     process.env.TMPDIR = tmp;
+    // Chromium makes its one socket in a folder of its own in TMPDIR,
+    // tmp/org.chromium.Chromium.XXXXXX/SingletonSocket, and stops where
+    // that path is longer than a socket's address takes (107 bytes): below
+    // a build folder deep in the file system its temporary folder is one
+    // of the system's, removed with the rest.
+    const socketTmp = Buffer.byteLength(tmp) + 45 <= 107 ? tmp
+        : mkdtempSync(join(tmpdir().length <= 40 ? tmpdir() : '/tmp', 'simpson-'));
     const netLog = join(folder, 'net-log.json');
     const browser = await playwright.chromium.launch({
         executablePath: chromium,
         args: [...switches, `--log-net-log=${netLog}`],
         env: { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, '.config'),
-               XDG_CACHE_HOME: join(home, '.cache'), TMPDIR: tmp },
+               XDG_CACHE_HOME: join(home, '.cache'), TMPDIR: socketTmp },
     });
     async function close() {
         await browser.close();
@@ -133,6 +142,7 @@ export async function launch(chromium, playwright, folder) {
                             reached.join('\n'));
         }
         rmSync(folder, { recursive: true, force: true });
+        rmSync(socketTmp, { recursive: true, force: true });
     }
     return { browser, close };
 }

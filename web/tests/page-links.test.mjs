@@ -10,7 +10,11 @@ import assert from 'node:assert/strict';
 import { answerFor, ask, limitOf, lineFor, marks, open, query, session, settled }
     from './page.mjs';
 
-const shared = session('links');
+// In a folder whose path is too long for Chromium's socket, as below a
+// build folder deep in the file system: Chromium then takes a temporary
+// folder of the system's, and must start all the same.
+const shared = session('links-in-a-folder-too-deep-for-the-socket-of-chromium-' +
+                       'which-takes-another');
 
 describe('a link', () => {
     test('with the answers runs them at once', async () => {
