@@ -732,6 +732,13 @@ float probki[4096];
 float punktyX[2 * N - 1];
 float punktyF[2 * N - 1];
 float krokPunktow;
+// A run at the limit fills both tables: a table one too short would be
+// written past its end, into what the module lays out after it.
+constexpr auto punktowNaGranicy =
+    static_cast<std::size_t>(2 * najwiecejKrokow + 1);
+static_assert(std::size(punktyX) == punktowNaGranicy &&
+                  std::size(punktyF) == punktowNaGranicy,
+              "the rule's points at the limit fill punktyX and punktyF");
 
 // For each number of steps n, at index n: the result that the program
 // computes for the ends (wyniki); the page's trapezoid rule in float on the

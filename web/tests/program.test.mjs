@@ -134,13 +134,13 @@ test('the rule\'s points are the program\'s, at the limit too', withWasm, async 
     const { mostSteps } = await program.describe(compiled);
     const p = await program.points(compiled, 0, 1, mostSteps);
     assert.equal(p.x.length, 2 * mostSteps + 1);
+    assert.equal(p.x[0], 0);
     assert.equal(p.step, Math.fround(1 / mostSteps));
     for (let k = 2; k < p.x.length; k += 2) {
         assert.equal(p.x[k], Math.fround(p.x[k - 2] + p.step), `node ${k / 2}`);
         assert.equal(p.x[k - 1], Math.fround((p.x[k - 2] + p.x[k]) / 2), `midpoint ${k - 1}`);
     }
-    assert.deepEqual(Array.from(p.fx.slice(0, 3)),
-                     Array.from(await program.integrand(compiled, p.x.slice(0, 3))));
+    assert.deepEqual(Array.from(p.fx), Array.from(await program.integrand(compiled, p.x)));
     assert.deepEqual(Array.from((await program.points(compiled, 2, 5, 0)).x), [2]);
     assert.equal((await program.points(compiled, 2, 5, -3)).x.length, 0);
 });
