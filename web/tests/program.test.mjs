@@ -172,6 +172,51 @@ for (const [a, b] of sweepRows) {
         });
 }
 
+// The export's rules on the exact nodes, which the error figure takes for
+// the rules' own errors: Simpson's rule and the trapezoid rule on the
+// 2n + 1 points pp + k h, h = (kp - pp) / 2n, in double, each within the
+// bound the export gives of what the same sums in double come to here.
+function exactNodeRules(pp, kp, n) {
+    const a = Math.fround(pp);
+    const h = (Math.fround(kp) - a) / (2 * n);
+    let simpson = 0;
+    let trapezoid = 0;
+    let lostS = 0;
+    let lostT = 0;
+    const add = (sum, lost, v) => {
+        const t = sum + v;
+        return [t, lost + (Math.abs(sum) >= Math.abs(v) ? sum - t + v : v - t + sum)];
+    };
+    for (let k = 0; k <= 2 * n; k++) {
+        const x = a + k * h;
+        const fx = Math.exp(-(x * x)) + 0.5 + Math.sin(x);
+        const end = k === 0 || k === 2 * n;
+        [simpson, lostS] = add(simpson, lostS, (end ? 1 : k % 2 === 1 ? 4 : 2) * fx);
+        [trapezoid, lostT] = add(trapezoid, lostT, end ? fx / 2 : fx);
+    }
+    return { simpson: (simpson + lostS) * h / 3, trapezoid: (trapezoid + lostT) * h };
+}
+for (const [a, b] of [[0, 1], [-1, 1], [2.36, -4.21], [-30, 30], [1e8, 1.0001e8]]) {
+    test(`the rules on the exact nodes from ${a} to ${b} are Simpson's and the trapezoids'`,
+        withWasm, async () => {
+            const compiled = await wasiBuild();
+            const { mostSteps } = await program.describe(compiled);
+            const wrong = [];
+            for (const n of [1, 2, 7, 50, 400, mostSteps]) {
+                const sweep = await program.sweep(compiled, a, b, n, n);
+                const here = exactNodeRules(a, b, n);
+                const bound = sweep.bound[n];
+                if (!(Math.abs(sweep.simpsonExact[n] - here.simpson) <= bound) ||
+                    !(Math.abs(sweep.trapezoidExact[n] - here.trapezoid) <= bound)) {
+                    wrong.push(`${n}: ${sweep.simpsonExact[n]} and ` +
+                               `${sweep.trapezoidExact[n]} for ${here.simpson} and ` +
+                               `${here.trapezoid}, bound ${bound}`);
+                }
+            }
+            assert.deepEqual(wrong, []);
+        });
+}
+
 // The page's exact integral stands on its antiderivative of f: over a
 // short interval around x it is f(x) times the width to within the width
 // cubed, which the module's f, a float, matches to its last bit.
