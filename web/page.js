@@ -38,6 +38,17 @@
         dataBody: byId('dane'),
     };
     var fields = new simpsonFields.Fields(document);
+
+    // The moments of the page's first computation as the browser's User
+    // Timing marks, "simpson: line" and so on, each once: bench/page
+    // reports them, and the browser's profiler shows them.
+    function reached(what) {
+        var name = 'simpson: ' + what;
+        if (performance.getEntriesByName(name, 'mark').length === 0) {
+            performance.mark(name);
+        }
+    }
+
     // The module, which simpson-wasm.js compiles as soon as it is there,
     // and the program that runs it.
     var compiled = new Promise(function (resolve) {
@@ -49,7 +60,10 @@
             });
         }
     });
-    var program = compiled.then(simpsonWorker.program);
+    var program = compiled.then(function (module) {
+        reached('module');
+        return simpsonWorker.program(module);
+    });
 
     /*** Language ***/
 
@@ -220,6 +234,7 @@
         simpsonLines.clear(el);
         el.copied.textContent = '';
         show(values, 'wynik', text, texts.exitStatus(outcome.status));
+        reached('line');
         // The first line reaches the screen before the rest is drawn.
         if (shown === null) {
             await new Promise(function (resolve) {
@@ -266,6 +281,7 @@
         }
         s.curve = { xs: xs, fs: fs };
         redrawRule();
+        reached('rule');
         el.ruleSvg.dataset.zapytanie = el.line.dataset.zapytanie;
         announce(s.line, null);
     }
@@ -344,6 +360,9 @@
                 return;
             }
             var sweep = await simpsonSweep.run(p, read, steps, goOn);
+            if (sweep !== null) {
+                reached('sweep');
+            }
             if (sweep === null || !(await goOn())) {
                 return;
             }
@@ -365,6 +384,7 @@
                 return;
             }
             drawErrors(n);
+            reached('figure');
             if (el.data.open) {
                 simpsonErrorFigure.table(el.dataBody, errors.data);
             }
@@ -506,6 +526,7 @@
     // fills those and waits; without, the example in the fields runs, and
     // so it does, with a word, for a link of names the page does not know.
     applyTexts();
+    reached('scripts');
     var described = program.then(function (p) {
         return p.describe();
     }).then(function (about) {
