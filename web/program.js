@@ -32,8 +32,8 @@ function makeSimpsonProgram() {
     // prepare(memory) if given.  Resolves to {status, stdout, stderr, crash,
     // returned, memory}: crash is the message of a trap or of any other
     // failure of the module, and then status is null; returned is what entry
-    // returned.  Asynchronous, as Chromium compiles and instantiates a module
-    // of more than a few kilobytes on the main thread only so.
+    // returned.  The instance is made at once (see atOnce), so that a call
+    // waits for no task of the browser's.
     async function start(module, input, entry, args, prepare) {
         var memory = null;
         var stdin = new TextEncoder().encode(input);
@@ -136,7 +136,7 @@ function makeSimpsonProgram() {
         var crash = null;
         var returned;
         try {
-            var instance = await WebAssembly.instantiate(module, {
+            var instance = await instantiate(module, {
                 wasi_snapshot_preview1: wasi,
             });
             memory = instance.exports.memory;
@@ -154,6 +154,27 @@ function makeSimpsonProgram() {
         }
         return { status: status, stdout: text(1), stderr: text(2), crash: crash,
                  returned: returned, memory: memory };
+    }
+
+    // What the browser does at once, now(), where it can, else later(), in
+    // a task of its own: a browser may refuse to compile or instantiate a
+    // large module on the page's thread at once, with a RangeError
+    // (Chromium, one of more than 8 MB; the program's is less than
+    // 300 KB).  At once, the first answer is there before the page is first
+    // laid out, where a task would wait for that.
+    function atOnce(now, later) {
+        try {
+            return Promise.resolve(now());
+        } catch (e) {
+            return e instanceof RangeError ? later() : Promise.reject(e);
+        }
+    }
+    function instantiate(module, imports) {
+        return atOnce(function () {
+            return new WebAssembly.Instance(module, imports);
+        }, function () {
+            return WebAssembly.instantiate(module, imports);
+        });
     }
 
     // Runs the program once with input on standard input, as a script
@@ -197,18 +218,25 @@ function makeSimpsonProgram() {
 
     // Compiles the module from its bytes in base64 (the build's
     // simpson-wasm.js), which a page opened from disk can load where it
-    // could not fetch a .wasm file.
+    // could not fetch a .wasm file; at once where the browser allows it
+    // (see atOnce).  Resolves to the module.
     function compile(base64) {
+        var bytes;
         // Uint8Array.fromBase64, where the browser has it, decodes at once.
         if (typeof Uint8Array.fromBase64 === 'function') {
-            return WebAssembly.compile(Uint8Array.fromBase64(base64));
+            bytes = Uint8Array.fromBase64(base64);
+        } else {
+            var binary = atob(base64);
+            bytes = new Uint8Array(binary.length);
+            for (var i = 0; i < binary.length; i++) {
+                bytes[i] = binary.charCodeAt(i);
+            }
         }
-        var binary = atob(base64);
-        var bytes = new Uint8Array(binary.length);
-        for (var i = 0; i < binary.length; i++) {
-            bytes[i] = binary.charCodeAt(i);
-        }
-        return WebAssembly.compile(bytes);
+        return atOnce(function () {
+            return new WebAssembly.Module(bytes);
+        }, function () {
+            return WebAssembly.compile(bytes);
+        });
     }
 
     // Calls one of the page's exports on a fresh instance and hands its

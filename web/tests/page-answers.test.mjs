@@ -248,3 +248,28 @@ describe('the page opened from disk', () => {
         await page.close();
     });
 });
+
+// The page paints nothing before the result of a link's answers is
+// there: its first frame shows the line, not empty fields laid out again
+// a frame later.
+describe('the first frame', () => {
+    for (const where of ['base', 'disk']) {
+        test(`shows the result line (${where === 'base' ? 'over HTTP' : 'from disk'})`,
+            async () => {
+                const page = await shared.browser.newPage();
+                await page.addInitScript(() => {
+                    requestAnimationFrame(() => {
+                        window.firstFrameShows = document.getElementById('wiersz')
+                            ?.textContent ?? null;
+                    });
+                });
+                const address = shared[where] + query('0', '1', '10');
+                const { record } = await open(shared, address, page);
+                await lineFor(page, query('0', '1', '10'));
+                assert.equal(await page.evaluate(() => window.firstFrameShows),
+                             'Simpson tako rzecze: 1.70652');
+                assert.deepEqual(record.errors, []);
+                await page.close();
+            });
+    }
+});

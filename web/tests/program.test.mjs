@@ -17,7 +17,7 @@ const sweeps = require('../sweep.js');
 
 // A module in bytes: one memory, _start with the body given (no locals),
 // and proc_exit imported as function 0.
-function module(body) {
+function moduleBytes(body) {
     const name = (text) => [text.length, ...Buffer.from(text)];
     const section = (id, bytes) => [id, bytes.length, ...bytes];
     const bytes = [
@@ -31,7 +31,10 @@ function module(body) {
         ...section(7, [2, ...name('memory'), 2, 0, ...name('_start'), 0, 1]),
         ...section(10, [1, body.length + 2, 0, ...body, 0x0b]),
     ];
-    return WebAssembly.compile(new Uint8Array(bytes));
+    return new Uint8Array(bytes);
+}
+function module(body) {
+    return WebAssembly.compile(moduleBytes(body));
 }
 
 const rows = [
@@ -46,6 +49,37 @@ for (const [what, body, expected] of rows) {
         assert.equal(outcome.crash, expected.crash);
     });
 }
+
+// The module is compiled and instantiated at once; where a browser
+// refuses that on its page's thread (a RangeError, as Chromium's for more
+// than 8 MB), in a task, and the program runs all the same.  Any other
+// failure is the promise's.
+const refusals = [
+    ['compiling', ['Module']],
+    ['instantiating', ['Instance']],
+    ['both', ['Module', 'Instance']],
+];
+for (const [what, refused] of refusals) {
+    test(`a browser that refuses ${what} at once`, async () => {
+        const kept = { Module: WebAssembly.Module, Instance: WebAssembly.Instance };
+        for (const name of refused) {
+            WebAssembly[name] = function () {
+                throw new RangeError(`${name} refused at once`);
+            };
+        }
+        try {
+            const base64 = Buffer.from(moduleBytes([0x41, 3, 0x10, 0])).toString('base64');
+            const compiled = await program.compile(base64);
+            assert.equal((await program.run(compiled, '')).status, 3);
+        } finally {
+            Object.assign(WebAssembly, kept);
+        }
+    });
+}
+test('a module that does not compile rejects the promise', async () => {
+    const compiling = program.compile(Buffer.from('not wasm').toString('base64'));
+    await assert.rejects(compiling, WebAssembly.CompileError);
+});
 
 const withWasm = { skip: !process.env.SIMPSON_WASM };
 
