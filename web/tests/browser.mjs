@@ -8,9 +8,9 @@
 // Its files (the profile, the crash reporter's settings, dconf's cache)
 // go into the folder, since Chromium is given a HOME and a temporary
 // folder there (or, below a deep folder, one of the system's for the
-// time it runs: see launch).  Its log of the network (--log-net-log) is read at the
-// end: a byte sent to or received from an address outside the loopback,
-// or a TCP connection begun to one, fails the run.
+// time it runs: see launch).  Its log of the network (--log-net-log) is
+// read at the end: a byte sent to or received from an address outside the
+// loopback, or a TCP connection begun to one, fails the run.
 
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync,
          statSync } from 'node:fs';
