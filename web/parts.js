@@ -173,7 +173,7 @@ function makeSimpsonParts(I) {
         }, 3, 1);
     }
 
-    return { f: f, parts: parts, halfStep: halfStep };
+    return { f: f, exactPoints: exactPoints, parts: parts, halfStep: halfStep };
 }
 
 var simpsonParts = makeSimpsonParts(

@@ -13,6 +13,7 @@ import assert from 'node:assert/strict';
 const require = createRequire(import.meta.url);
 const program = require('../program.js');
 const integral = require('../integral.js');
+const parts = require('../parts.js');
 const sweeps = require('../sweep.js');
 
 // A module in bytes: one memory, _start with the body given (no locals),
@@ -208,43 +209,89 @@ for (const [a, b] of sweepRows) {
 
 // The export's rules on the exact nodes, which the error figure takes for
 // the rules' own errors: Simpson's rule and the trapezoid rule on the
-// 2n + 1 points pp + k h, h = (kp - pp) / 2n, in double, each within the
-// bound the export gives of what the same sums in double come to here.
+// 2n + 1 points pp + k h, h = (kp - pp) / 2n, in double.  Here the same
+// terms are summed exactly; the export's sums, which keep what each
+// addition loses, come within the bound it gives, and within a few units
+// in the last place, where a plain sum is off by tens of them.
 function exactNodeRules(pp, kp, n) {
     const a = Math.fround(pp);
     const h = (Math.fround(kp) - a) / (2 * n);
-    let simpson = 0;
-    let trapezoid = 0;
-    let lostS = 0;
-    let lostT = 0;
-    const add = (sum, lost, v) => {
-        const t = sum + v;
-        return [t, lost + (Math.abs(sum) >= Math.abs(v) ? sum - t + v : v - t + sum)];
-    };
+    // Every double is a whole number of units of 2^-1074.
+    const bits = 1100;
+    const units = (v) => integral.fixed(integral.fromNumber(v), bits);
+    let simpson = 0n;
+    let trapezoid = 0n;
     for (let k = 0; k <= 2 * n; k++) {
         const x = a + k * h;
         const fx = Math.exp(-(x * x)) + 0.5 + Math.sin(x);
         const end = k === 0 || k === 2 * n;
-        [simpson, lostS] = add(simpson, lostS, (end ? 1 : k % 2 === 1 ? 4 : 2) * fx);
-        [trapezoid, lostT] = add(trapezoid, lostT, end ? fx / 2 : fx);
+        simpson += units((end ? 1 : k % 2 === 1 ? 4 : 2) * fx);
+        trapezoid += units(end ? fx / 2 : fx);
     }
-    return { simpson: (simpson + lostS) * h / 3, trapezoid: (trapezoid + lostT) * h };
+    return { simpson: integral.toNumber(simpson, bits) * h / 3,
+             trapezoid: integral.toNumber(trapezoid, bits) * h };
 }
-for (const [a, b] of [[0, 1], [-1, 1], [2.36, -4.21], [-30, 30], [1e8, 1.0001e8]]) {
+function unitsApart(x, y) {
+    return Math.abs(x - y) / (2 ** (Math.floor(Math.log2(Math.abs(y))) - 52));
+}
+for (const [a, b] of [[0, 1], [-1, 1], [0, 10], [2.36, -4.21], [-30, 30], [1e8, 1.0001e8]]) {
     test(`the rules on the exact nodes from ${a} to ${b} are Simpson's and the trapezoids'`,
         withWasm, async () => {
             const compiled = await wasiBuild();
             const { mostSteps } = await program.describe(compiled);
             const wrong = [];
-            for (const n of [1, 2, 7, 50, 400, mostSteps]) {
+            for (const n of [1, 2, 7, 50, 200, 400, mostSteps]) {
                 const sweep = await program.sweep(compiled, a, b, n, n);
                 const here = exactNodeRules(a, b, n);
                 const bound = sweep.bound[n];
-                if (!(Math.abs(sweep.simpsonExact[n] - here.simpson) <= bound) ||
-                    !(Math.abs(sweep.trapezoidExact[n] - here.trapezoid) <= bound)) {
-                    wrong.push(`${n}: ${sweep.simpsonExact[n]} and ` +
-                               `${sweep.trapezoidExact[n]} for ${here.simpson} and ` +
-                               `${here.trapezoid}, bound ${bound}`);
+                const simpson = sweep.simpsonExact[n];
+                const trapezoid = sweep.trapezoidExact[n];
+                if (!(Math.abs(simpson - here.simpson) <= bound) ||
+                    !(Math.abs(trapezoid - here.trapezoid) <= bound) ||
+                    !(unitsApart(simpson, here.simpson) <= 4) ||
+                    !(unitsApart(trapezoid, here.trapezoid) <= 4)) {
+                    wrong.push(`${n}: ${simpson} and ${trapezoid} for ${here.simpson} ` +
+                               `and ${here.trapezoid}, bound ${bound}`);
+                }
+            }
+            assert.deepEqual(wrong, []);
+        });
+}
+
+// And the bound holds against the rules on the exact nodes in exact
+// arithmetic (parts.js's f, to 2^-120), where the nodes' rounding in
+// double counts: far from 0, where each node is off by a unit of 1e8,
+// and over a long interval.
+function trueExactNodeRules(pp, kp, n) {
+    const bits = 120;
+    const a = integral.fromNumber(Math.fround(pp));
+    const b = integral.fromNumber(Math.fround(kp));
+    const width = integral.difference(b, a);
+    let simpson = 0n;
+    let trapezoid = 0n;
+    parts.exactPoints(a, b, n).forEach((x, k) => {
+        const fx = parts.f(x, bits);
+        const end = k === 0 || k === 2 * n;
+        simpson += BigInt(end ? 1 : k % 2 === 1 ? 4 : 2) * fx;
+        trapezoid += BigInt(end ? 1 : 2) * fx;
+    });
+    const times = (sum, den) => integral.toNumber(sum * width.num / (width.den * den), bits);
+    return { simpson: times(simpson, BigInt(6 * n)), trapezoid: times(trapezoid, BigInt(4 * n)) };
+}
+for (const [a, b] of [[1e8, 1.0001e8], [-30, 30], [0, 1]]) {
+    test(`the bound from ${a} to ${b} holds against the rules in exact arithmetic`,
+        withWasm, async () => {
+            const compiled = await wasiBuild();
+            const { mostSteps } = await program.describe(compiled);
+            const wrong = [];
+            for (const n of [1, 7, 50, mostSteps]) {
+                const sweep = await program.sweep(compiled, a, b, n, n);
+                const exact = trueExactNodeRules(a, b, n);
+                const bound = sweep.bound[n];
+                if (!(Math.abs(sweep.simpsonExact[n] - exact.simpson) <= bound) ||
+                    !(Math.abs(sweep.trapezoidExact[n] - exact.trapezoid) <= bound)) {
+                    wrong.push(`${n}: ${sweep.simpsonExact[n]} and ${sweep.trapezoidExact[n]} ` +
+                               `for ${exact.simpson} and ${exact.trapezoid}, bound ${bound}`);
                 }
             }
             assert.deepEqual(wrong, []);
