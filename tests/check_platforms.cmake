@@ -1,18 +1,18 @@
 # The lists of platforms agree (SOURCE, the project's folder): each
 # configure preset with a toolchain file (cmake/toolchains/NAME.cmake) has
 # its build, test and workflow presets, and its row in docs/building.md;
-# every package that a row of docs/building.md names, .ci/run installs;
-# each platform that makes a package has its package preset, its workflow's
-# package step, and its processor in docs/release.md; the compiler of each
-# toolchain file is among what scripts/release checks for.  Adding a
+# every package that a row of docs/building.md names, scripts/needs lists
+# for CI (.ci/run installs what it lists); each platform that makes a
+# package has its package preset, its workflow's package step, and its
+# processor in docs/release.md; the compiler of each toolchain file is
+# among the commands that scripts/needs checks for a release.  Adding a
 # platform (docs/maintaining.md) touches all of them; this says which is
 # left.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${SOURCE}/CMakePresets.json presets)
 file(READ ${SOURCE}/docs/building.md building)
 file(READ ${SOURCE}/docs/release.md release)
-file(READ ${SOURCE}/.ci/run ci)
-file(READ ${SOURCE}/scripts/release script)
+file(STRINGS ${SOURCE}/scripts/needs needs)
 set(faults "")
 
 # The names of the presets of a kind.
@@ -31,13 +31,22 @@ names(testPresets tests)
 names(packagePresets packages)
 names(workflowPresets workflows)
 
-# The packages that .ci/run installs: its list for dpkg-query, and those
-# it adds by a command they bring.
-string(REGEX MATCH "for package in ([^;]*); do" unused "${ci}")
-string(REGEX REPLACE "[ \\\\\n]+" ";" installed "${CMAKE_MATCH_1}")
-string(REGEX MATCHALL "missing\\+=\\(([a-z0-9+.-]+)\\)" added "${ci}")
-list(TRANSFORM added REPLACE "missing\\+=\\(([a-z0-9+.-]+)\\)" "\\1")
-list(APPEND installed ${added})
+# The rows of scripts/needs: the packages for CI, by the names that
+# docs/building.md gives them (without LLVM's version), and the commands
+# that a release needs.
+set(installed "")
+set(release_commands "")
+foreach(line IN LISTS needs)
+    if(line MATCHES "^ *\"([^ ]+) +(both|ci|release) +(command|file) ([^\"]+)\"$")
+        string(REPLACE "-{llvm}" "" package "${CMAKE_MATCH_1}")
+        if(NOT CMAKE_MATCH_2 STREQUAL "release")
+            list(APPEND installed ${package})
+        endif()
+        if(NOT CMAKE_MATCH_2 STREQUAL "ci" AND CMAKE_MATCH_3 STREQUAL "command")
+            list(APPEND release_commands ${CMAKE_MATCH_4})
+        endif()
+    endif()
+endforeach()
 
 # Every package of every row of docs/building.md: the first backticked
 # list of its last cell.
@@ -48,8 +57,8 @@ foreach(row IN LISTS rows)
     string(REGEX REPLACE " +" ";" named "${CMAKE_MATCH_2}")
     foreach(package IN LISTS named)
         if(package AND NOT package IN_LIST installed)
-            list(APPEND faults "docs/building.md names ${package}, which .ci/run \
-does not install")
+            list(APPEND faults "docs/building.md names ${package}, which \
+scripts/needs does not list for CI")
         endif()
     endforeach()
 endforeach()
@@ -90,10 +99,9 @@ nothing")
     set(triple ${CMAKE_MATCH_1})
     string(REGEX MATCH "set\\(CMAKE_CXX_COMPILER ([^)]+)\\)" unused "${toolchain}")
     string(REPLACE "\${triple}" "${triple}" compiler "${CMAKE_MATCH_1}")
-    string(FIND "${script}" "[${compiler}]=" at)
-    if(at EQUAL -1)
-        list(APPEND faults "scripts/release does not check for ${compiler} \
-(${name})")
+    if(NOT compiler IN_LIST release_commands)
+        list(APPEND faults "scripts/needs does not check for ${compiler} \
+(${name}) for a release")
     endif()
 endforeach()
 
