@@ -8,8 +8,12 @@
 # name, each with the same time (see ZipFiles.cmake).  Either way folders
 # and programs get mode 755 and the other files 644.  Of the .deb, whose
 # contents cpack sorts and gives to root, only the outer ar archive is
-# made again.
+# made again.  GNU tar and gzip take options from the environment too
+# (TAR_OPTIONS, GZIP), which could leave a file out or pack it otherwise:
+# they take none here.
 include(${CMAKE_CURRENT_LIST_DIR}/ZipFiles.cmake)
+unset(ENV{TAR_OPTIONS})
+unset(ENV{GZIP})
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(package MATCHES "\\.deb$")
         # The members of the ar archive take the umask in cpack; ar's
