@@ -1,17 +1,28 @@
 # The time of the last commit: in a source archive from
 # packaging/source-date, which git archive fills in (export-subst), even
 # where the archive is unpacked inside another git work tree, whose last
-# commit is not this one; in a checkout, where the file still holds its
-# placeholder, from git.
+# commit is not this one; in a clone, where the file still holds its
+# placeholder, from git, asked of the source's own repository alone.
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/source-date
     SIMPSON_SOURCE_DATE LIMIT_COUNT 1)
 if(NOT SIMPSON_SOURCE_DATE MATCHES "^[0-9]+$")
     execute_process(
-        COMMAND git log -1 --format=%ct
+        COMMAND git rev-parse --show-toplevel
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        OUTPUT_VARIABLE SIMPSON_SOURCE_DATE
-        OUTPUT_STRIP_TRAILING_WHITESPACE
-        ERROR_QUIET)
+        OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE status ERROR_QUIET)
+    if(status EQUAL 0)
+        file(REAL_PATH "${top}" top)
+        file(REAL_PATH ${PROJECT_SOURCE_DIR} source)
+    endif()
+    if(status EQUAL 0 AND top STREQUAL source)
+        execute_process(
+            COMMAND git log -1 --format=%ct
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+            OUTPUT_VARIABLE SIMPSON_SOURCE_DATE
+            OUTPUT_STRIP_TRAILING_WHITESPACE
+            ERROR_QUIET)
+    endif()
 endif()
 # Without either (a checkout where git is not installed), 0: cpack says so
 # when it makes a package (cmake/CPackProject.cmake.in), the one place

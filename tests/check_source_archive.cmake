@@ -1,48 +1,94 @@
 # The source archive (scripts/source-archive) of the source's commit,
-# SOURCE's HEAD, is the same bytes whatever git configuration its maker
-# has, and holds files of mode 644 and programs and folders of 755.  It is
-# made in PREFIX twice: once for a user whose configuration sets git's own
-# default tar.umask, 002, with line ends turned to CRLF by an attributes
-# file, and once for a user with tar.umask 022.
-execute_process(COMMAND git -C ${SOURCE} rev-parse --verify HEAD
-    OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE status ERROR_QUIET)
-if(NOT status EQUAL 0)
-    message("skipped: the source is no git clone, of which an archive is made")
+# SOURCE's HEAD, is the same bytes whatever git configuration and
+# environment its maker has, holds every file of the commit, and holds
+# files of mode 644 and programs and folders of 755.  It is made in PREFIX
+# twice: once from SOURCE for a user with no configuration, and once from
+# a clone of SOURCE whose .git/info/attributes leaves a file out, made from
+# a template that does the same, for a user whose configuration sets git's
+# own default tar.umask, 002, turns line ends to CRLF (core.autocrlf, and
+# an attributes file) and names that template (init.templateDir), with
+# GIT_TEMPLATE_DIR, GIT_DIR and GZIP in the environment too.
+#
+# Only a source that is a git clone of its own has a commit to archive: a
+# source archive unpacked inside another git work tree is none.
+find_program(GIT git)
+if(NOT GIT)
+    message("skipped: no git (apt-get install git)")
     return()
 endif()
+execute_process(COMMAND ${GIT} -C ${SOURCE} rev-parse --show-toplevel
+    OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE status ERROR_QUIET)
+file(REAL_PATH ${SOURCE} source)
+if(status EQUAL 0)
+    file(REAL_PATH "${top}" top)
+endif()
+if(NOT status EQUAL 0 OR NOT top STREQUAL source)
+    message("skipped: the source is no git clone (a source archive), and an \
+archive is made of a commit")
+    return()
+endif()
+execute_process(COMMAND ${GIT} -C ${SOURCE} rev-parse --verify HEAD
+    OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+
 file(REMOVE_RECURSE ${PREFIX})
-set(configurations
-    "[tar]\n\tumask = 0002\n[core]\n\tautocrlf = true\n"
-    "[tar]\n\tumask = 0022\n")
-set(archives "")
-foreach(i 0 1)
-    list(GET configurations ${i} configuration)
-    set(home ${PREFIX}/home-${i})
-    file(WRITE ${home}/.gitconfig "${configuration}")
-    if(i EQUAL 0)
-        file(WRITE ${home}/.config/git/attributes "* text eol=crlf\n")
-    endif()
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env HOME=${home}
-            --unset=XDG_CONFIG_HOME --unset=GIT_CONFIG_GLOBAL
-            ${SOURCE}/scripts/source-archive ${SOURCE} ${commit}
-            ${PREFIX}/source-${i}.tar.gz
-        COMMAND_ERROR_IS_FATAL ANY)
-    list(APPEND archives ${PREFIX}/source-${i}.tar.gz)
-endforeach()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${archives}
+set(hostile ${PREFIX}/hostile)
+file(WRITE ${hostile}/template/info/attributes "README.md export-ignore\n")
+file(WRITE ${hostile}/attributes "* text eol=crlf\nLICENSE export-ignore\n")
+file(WRITE ${hostile}/home/.gitconfig "[tar]\n\tumask = 0002\n[core]
+\tautocrlf = true\n\tattributesFile = ${hostile}/attributes
+[init]\n\ttemplateDir = ${hostile}/template\n")
+file(WRITE ${hostile}/home/.config/git/attributes "* text eol=crlf\n")
+file(MAKE_DIRECTORY ${PREFIX}/clean-home)
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env GIT_TEMPLATE_DIR=${hostile}/template
+        ${GIT} clone -q ${SOURCE} ${PREFIX}/clone
+    COMMAND_ERROR_IS_FATAL ANY)
+
+set(clean_env HOME=${PREFIX}/clean-home --unset=XDG_CONFIG_HOME
+    --unset=GIT_CONFIG_GLOBAL --unset=GIT_TEMPLATE_DIR --unset=GZIP)
+set(hostile_env HOME=${hostile}/home --unset=XDG_CONFIG_HOME
+    --unset=GIT_CONFIG_GLOBAL GIT_TEMPLATE_DIR=${hostile}/template
+    GIT_DIR=${PREFIX}/nowhere GZIP=--rsyncable)
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${clean_env}
+        ${SOURCE}/scripts/source-archive ${SOURCE} ${commit}
+        ${PREFIX}/clean.tar.gz
+    COMMAND_ERROR_IS_FATAL ANY)
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${hostile_env}
+        ${SOURCE}/scripts/source-archive ${PREFIX}/clone ${commit}
+        ${PREFIX}/hostile.tar.gz
+    COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+    ${PREFIX}/clean.tar.gz ${PREFIX}/hostile.tar.gz
     RESULT_VARIABLE different)
 if(different)
-    message(FATAL_ERROR "the archive follows its maker's git configuration")
+    message(FATAL_ERROR "the archive follows its maker's git configuration "
+        "or environment")
 endif()
-execute_process(COMMAND tar -tvzf ${PREFIX}/source-0.tar.gz
+
+execute_process(COMMAND tar -tvzf ${PREFIX}/clean.tar.gz
     OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "(^|\n)[^\n]+" entries "${listing}")
+set(archived "")
 foreach(entry IN LISTS entries)
     string(STRIP "${entry}" entry)
     if(NOT entry MATCHES "^(-rw-r--r--|-rwxr-xr-x|drwxr-xr-x) ")
         message(FATAL_ERROR "not 644 or 755: ${entry}")
     endif()
+    if(entry MATCHES "^-.* simpson-[0-9.]+-src/(.+)$")
+        list(APPEND archived "${CMAKE_MATCH_1}")
+    endif()
 endforeach()
+execute_process(COMMAND ${GIT} -C ${SOURCE} ls-tree -r --name-only ${commit}
+    OUTPUT_VARIABLE tracked OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" tracked "${tracked}")
+list(SORT tracked)
+list(SORT archived)
+if(NOT archived STREQUAL tracked)
+    message(FATAL_ERROR "the archive does not hold every file of the commit")
+endif()
 file(REMOVE_RECURSE ${PREFIX})
