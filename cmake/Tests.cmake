@@ -136,20 +136,14 @@ cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR}
 add_test(NAME SkipsAreListedWithReasons
     COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/tests/check_skips.cmake)
 
-# Both manual pages render without a warning, where groff is installed.
-# The Polish page is UTF-8, rendered for a terminal: groff's default
-# PostScript device lacks some Polish letters.
-find_program(GROFF groff)
-if(NOT GROFF)
-    set(GROFF "")
-endif()
+# Both manual pages render without a warning, where groff is installed
+# when the tests run.  The Polish page is UTF-8, rendered for a terminal:
+# groff's default PostScript device lacks some Polish letters.
 add_test(NAME ManualRendersWithoutWarnings
-    COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF}
-        -DPAGE=${PROJECT_BINARY_DIR}/man/simpson.1
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${PROJECT_BINARY_DIR}/man/simpson.1
         -P ${PROJECT_SOURCE_DIR}/tests/check_manual.cmake)
 add_test(NAME PolishManualRendersWithoutWarnings
-    COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF}
-        -DPAGE=${PROJECT_BINARY_DIR}/man/pl/simpson.1
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${PROJECT_BINARY_DIR}/man/pl/simpson.1
         -DOPTIONS=-K|utf8|-T|utf8
         -P ${PROJECT_SOURCE_DIR}/tests/check_manual.cmake)
 set_tests_properties(ManualRendersWithoutWarnings
@@ -210,6 +204,17 @@ set(check_install_args
     -DHTML=${html_arg}
     -DPROGRAM=${installed_program} -DLAUNCHER=${launcher_arg})
 
+# The README's uninstall lines leave nothing of an install into ~/.local
+# or /usr/local.
+if(NOT WIN32 AND NOT SIMPSON_DEBIAN AND NOT program_is_wasi)
+    add_test(NAME UninstallLeavesNothing
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DBUILD=${PROJECT_BINARY_DIR} -DWORK=${PROJECT_BINARY_DIR}/uninstall
+            -P ${PROJECT_SOURCE_DIR}/tests/check_uninstall.cmake)
+    # Each test's install writes the build's manifest, which this one keeps.
+    set_tests_properties(UninstallLeavesNothing PROPERTIES RESOURCE_LOCK manifest)
+endif()
+
 # An install into a fresh prefix holds every file, and the program runs.
 add_test(NAME InstallPutsEveryFileInPlace
     COMMAND ${CMAKE_COMMAND} ${check_install_args}
@@ -262,6 +267,27 @@ if(NOT CMAKE_CROSSCOMPILING)
         COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
             -DPREFIX=${PROJECT_BINARY_DIR}/ci-run
             -P ${PROJECT_SOURCE_DIR}/tests/check_ci_run.cmake)
+    # scripts/release takes nothing of its maker's environment, and is
+    # made only where its Debian package installs on the oldest Debian.
+    add_test(NAME ReleaseTakesNothingOfItsMaker
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DPREFIX=${PROJECT_BINARY_DIR}/release
+            -P ${PROJECT_SOURCE_DIR}/tests/check_release.cmake)
+    set_tests_properties(ReleaseTakesNothingOfItsMaker PROPERTIES
+        SKIP_REGULAR_EXPRESSION ${skipped})
+    # The presets choose their own generator, whatever CMAKE_GENERATOR
+    # says.
+    set(generator_test ${PROJECT_BINARY_DIR}/generator)
+    add_test(NAME PresetsChooseTheirGenerator
+        COMMAND sh -c "rm -rf \"$1\" && CMAKE_GENERATOR=Ninja \"$2\" --preset \
+program -S \"$3\" -B \"$1\" >/dev/null && test -f \"$1/Makefile\" && rm -rf \"$1\""
+            sh ${generator_test} ${CMAKE_COMMAND} ${PROJECT_SOURCE_DIR})
+    # The README's line that unpacks the source archive works in a
+    # release's folder.
+    add_test(NAME QuickStartUnpacksInAReleaseFolder
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DVERSION=${PROJECT_VERSION} -DWORK=${PROJECT_BINARY_DIR}/quick-start
+            -P ${PROJECT_SOURCE_DIR}/tests/check_quick_start.cmake)
     # So is the source archive, whatever its maker's git configuration.
     add_test(NAME SourceArchiveIgnoresGitConfiguration
         COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
@@ -275,4 +301,4 @@ if(NOT CMAKE_CROSSCOMPILING)
             -P ${PROJECT_SOURCE_DIR}/tests/check_source_date.cmake)
 endif()
 set_tests_properties(InstallPutsEveryFileInPlace PROPERTIES
-    FIXTURES_REQUIRED program)
+    FIXTURES_REQUIRED program RESOURCE_LOCK manifest)

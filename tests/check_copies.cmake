@@ -6,6 +6,8 @@
 #   takes it from the module);
 # - every message of main.cpp's texts in both manual pages: the text
 #   after the answer's name, each side of a {} (the limit for "najwyzej");
+# - the oldest Debian that a release's package is for, in the README and
+#   docs/release.md;
 # - the version, VERSION, at the top of the Debian changelog, whose older
 #   entries keep their own times.
 cmake_minimum_required(VERSION 3.25)
@@ -72,6 +74,28 @@ ${literal})")
             endif()
         endforeach()
     endforeach()
+endforeach()
+
+# The oldest Debian that a release's package is for, scripts/release's,
+# is the one that the README and docs/release.md name first.
+file(READ ${SOURCE}/scripts/release release)
+if(NOT release MATCHES "\noldest=\"Debian ([0-9]+)\"")
+    list(APPEND faults "scripts/release: no oldest=\"Debian N\"")
+endif()
+set(oldest ${CMAKE_MATCH_1})
+foreach(copy
+        "README.md=\\*\\*Debian ([0-9]+) or [0-9]+\\*\\*"
+        "docs/release.md=\\| Debian ([0-9]+) and [0-9]+,"
+        "docs/release.md=## Made on Debian ([0-9]+)")
+    string(REGEX REPLACE "=.*" "" path "${copy}")
+    string(REGEX REPLACE "^[^=]*=" "" pattern "${copy}")
+    file(READ ${SOURCE}/${path} text)
+    if(NOT text MATCHES "${pattern}")
+        list(APPEND faults "${path}: no \"${pattern}\" (the oldest Debian)")
+    elseif(NOT CMAKE_MATCH_1 STREQUAL oldest)
+        list(APPEND faults "${path}: Debian ${CMAKE_MATCH_1}, but \
+scripts/release's oldest is Debian ${oldest}")
+    endif()
 endforeach()
 
 # The Debian changelog begins with this version's entry, which alone

@@ -9,10 +9,21 @@
 # dpkg-deb, as dpkg would, an archive with cmake, which reads tar and zip.
 file(REMOVE_RECURSE ${PREFIX})
 if(NOT GENERATOR)
+    # The install writes the build's install_manifest.txt, which a user's
+    # own install wrote and the README's uninstall reads: it is kept.
+    set(manifest ${BUILD}/install_manifest.txt)
+    file(MAKE_DIRECTORY ${PREFIX})
+    if(EXISTS ${manifest})
+        file(RENAME ${manifest} ${PREFIX}.manifest)
+    endif()
     execute_process(
         COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
         OUTPUT_QUIET
         COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE ${manifest})
+    if(EXISTS ${PREFIX}.manifest)
+        file(RENAME ${PREFIX}.manifest ${manifest})
+    endif()
     set(top ${PREFIX})
 else()
     set(packages ${PREFIX}/packages)

@@ -1,0 +1,142 @@
+# scripts/release takes nothing of its maker's environment and leaves
+# nothing in the maker's HOME, and refuses to make a release where its
+# Debian package would not install on the oldest Debian it names.  SOURCE's
+# scripts/release, source-archive, buildinfo and checksums run in a git
+# repository of their own in PREFIX, of a CMakeLists.txt and a README,
+# beside a stand-in of scripts/needs that finds nothing missing and names
+# g++ as what a release takes, with stand-ins
+# first on PATH: cmake, whose workflows record their environment and make
+# a package; npm, which writes its cache where it is told to, and in
+# ~/.npm where not; dpkg-query, which tells the versions of the libraries
+# and of the packages.  The maker's environment holds the variables that
+# would compile into a program or change the generator, and a HOME whose
+# git configuration turns line ends and names a template that leaves
+# files out.
+cmake_minimum_required(VERSION 3.25)
+find_program(GIT git)
+if(NOT GIT)
+    message("skipped: no git (apt-get install git)")
+    return()
+endif()
+file(REMOVE_RECURSE ${PREFIX})
+set(tree ${PREFIX}/tree)
+set(record ${PREFIX}/record)
+set(hostile ${PREFIX}/home)
+file(MAKE_DIRECTORY ${PREFIX}/bin ${record} ${tree}/scripts)
+
+# Writes the stand-in PATH, a shell script of the text given, with
+# @PREFIX@ for PREFIX.
+function(stand_in path text)
+    string(CONFIGURE "#!/bin/sh\n${text}" script @ONLY)
+    file(WRITE ${path} "${script}")
+    file(CHMOD ${path} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endfunction()
+foreach(script release source-archive buildinfo checksums)
+    file(COPY ${SOURCE}/scripts/${script} DESTINATION ${tree}/scripts)
+endforeach()
+stand_in(${tree}/scripts/needs "[ \"$1\" = --all ] && echo g++\nexit 0\n")
+file(WRITE ${tree}/CMakeLists.txt "project(simpson\n    VERSION 9.9.9\n    LANGUAGES CXX)\n")
+file(WRITE ${tree}/README.md "a line\nand another\n")
+stand_in(${PREFIX}/bin/cmake [=[
+case "$*" in
+--list-presets=package) printf '  "x86_64"\n' ;;
+'--workflow --preset '*)
+    env >"@PREFIX@/record/env-$3"
+    mkdir -p "build-$3"
+    echo package >"build-$3/simpson-9.9.9-linux-x86_64.tar.gz" ;;
+*) exit 1 ;;
+esac
+]=])
+stand_in(${PREFIX}/bin/npm [=[
+cache=$HOME/.npm
+while [ $# -gt 0 ]; do
+    [ "$1" = --cache ] && cache=$2
+    shift
+done
+mkdir -p "$cache/_cacache"
+]=])
+stand_in(${PREFIX}/bin/dpkg-query [=[
+case "$*" in
+*'${Version}'\ libstdc++6) cat "@PREFIX@/libstdc++6" ;;
+*'${Version}'\ *) echo 2.36-9 ;;
+*) printf 'installed\tg++\t4:12.2.0-3\t\t, gcc\n' ;;
+esac
+]=])
+file(WRITE ${PREFIX}/libstdc++6 "12.2.0-14+deb12u1")
+
+file(WRITE ${hostile}/template/info/attributes "* export-ignore\n")
+file(WRITE ${hostile}/.gitconfig "[core]\n\tautocrlf = true
+[init]\n\ttemplateDir = ${hostile}/template\n")
+foreach(command
+        "init -q"
+        "-c user.name=a -c user.email=a@example.org -c core.autocrlf=false add ."
+        "-c user.name=a -c user.email=a@example.org commit -q -m tree")
+    separate_arguments(command UNIX_COMMAND "${command}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${PREFIX}
+            ${GIT} ${command}
+        WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+set(maker HOME=${hostile} "PATH=${PREFIX}/bin:$ENV{PATH}"
+    CFLAGS=-DHOSTILE CXXFLAGS=-DHOSTILE CPPFLAGS=-DHOSTILE LDFLAGS=-static
+    CMAKE_GENERATOR=Ninja XDG_CONFIG_HOME=${hostile}/.config
+    SOURCE_DATE_EPOCH=1700000000)
+
+# Made here, with the oldest Debian's libraries.
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${maker} ${tree}/scripts/release
+        ${PREFIX}/out
+    RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "scripts/release failed (${status}):\n${log}")
+endif()
+file(GLOB made RELATIVE ${PREFIX}/out ${PREFIX}/out/*)
+set(expected SHA256SUMS simpson-9.9.9-linux-x86_64.tar.gz
+    simpson-9.9.9-src.tar.gz simpson-9.9.9.buildinfo)
+if(NOT made STREQUAL expected)
+    message(FATAL_ERROR "the release holds ${made}, not ${expected}")
+endif()
+foreach(workflow default x86_64)
+    file(READ ${record}/env-${workflow} environment)
+    foreach(name CFLAGS CXXFLAGS CPPFLAGS LDFLAGS CMAKE_GENERATOR
+            XDG_CONFIG_HOME)
+        if(environment MATCHES "(^|\n)${name}=")
+            message(FATAL_ERROR "the ${workflow} workflow ran with the \
+maker's ${name}")
+        endif()
+    endforeach()
+    if(environment MATCHES "(^|\n)HOME=${hostile}\n")
+        message(FATAL_ERROR "the ${workflow} workflow ran in the maker's HOME")
+    endif()
+    if(NOT environment MATCHES "(^|\n)SOURCE_DATE_EPOCH=1700000000\n")
+        message(FATAL_ERROR "the ${workflow} workflow lost SOURCE_DATE_EPOCH")
+    endif()
+endforeach()
+file(GLOB left RELATIVE ${hostile} ${hostile}/*)
+if(NOT left STREQUAL ".gitconfig;template")
+    message(FATAL_ERROR "the release left in the maker's HOME: ${left}")
+endif()
+execute_process(COMMAND tar -xzf ${PREFIX}/out/simpson-9.9.9-src.tar.gz
+        simpson-9.9.9-src/README.md -O
+    OUTPUT_VARIABLE readme COMMAND_ERROR_IS_FATAL ANY)
+if(NOT readme STREQUAL "a line\nand another\n")
+    message(FATAL_ERROR "the source archive's README.md: \"${readme}\"")
+endif()
+file(READ ${PREFIX}/out/simpson-9.9.9.buildinfo buildinfo)
+if(NOT buildinfo MATCHES "\nInstalled-Build-Depends:\n g\\+\\+ \\(= 4:12.2.0-3\\)\n")
+    message(FATAL_ERROR "the record of the release lacks its packages:\n\
+${buildinfo}")
+endif()
+
+# Refused where the C++ library is newer than the oldest Debian's.
+file(WRITE ${PREFIX}/libstdc++6 "14.2.0-19")
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${maker} ${tree}/scripts/release
+        ${PREFIX}/refused
+    RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+string(REPLACE "\n" " " said "${log}")
+if(status EQUAL 0 OR NOT said MATCHES "made on Debian 12.*libstdc\\+\\+6 is 14.2.0-19"
+        OR EXISTS ${PREFIX}/refused)
+    message(FATAL_ERROR "scripts/release with libstdc++6 14.2.0-19 (status \
+${status}):\n${log}")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
