@@ -32,15 +32,25 @@ std::string randomInput(std::mt19937& random)
     return input;
 }
 
-TEST(RandomInput, EndsInResultOrRefusal)
+// The 400 inputs in eight parts of 50, each a test of its own, so that
+// the parts run side by side and a slow launcher (Node.js, qemu) shows
+// its progress part by part.
+class Input : public testing::TestWithParam<int> {};
+
+TEST_P(Input, EndsInResultOrRefusal)
 {
     // The generator starts from a fixed state: every run gets the same
-    // inputs, so a failure can be reproduced.
+    // inputs, so a failure can be reproduced; each part skips those of
+    // the parts before it.
     std::mt19937 random(20261222); // NOLINT(cert-msc32-c,cert-msc51-cpp)
+    const int perPart = 50;
+    for (int run = 0; run < GetParam() * perPart; run++) {
+        randomInput(random);
+    }
     const std::string head = prompts + "\n" + resultPrefix;
     int results = 0;
     int refusals = 0;
-    for (int run = 0; run < 400; run++) {
+    for (int run = 0; run < perPart; run++) {
         const std::string input = randomInput(random);
         SCOPED_TRACE("input \"" + printable(input) + "\"");
         const Outcome outcome = runProgram(input);
@@ -67,8 +77,10 @@ TEST(RandomInput, EndsInResultOrRefusal)
         }
     }
     // The inputs must exercise both ends, or the test proves little.
-    EXPECT_GT(results, 20);
-    EXPECT_GT(refusals, 20);
+    EXPECT_GT(results, 2);
+    EXPECT_GT(refusals, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Random, Input, testing::Range(0, 8));
 
 } // namespace
