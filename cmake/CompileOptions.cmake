@@ -8,6 +8,7 @@
 # casts, and the digits change with the optimisation level.  Ask for SSE
 # arithmetic there, and refuse a compiler that still has excess precision.
 include(CheckCXXSourceCompiles)
+include(${CMAKE_CURRENT_LIST_DIR}/Tools.cmake)
 set(_simpson_probe [=[
     #include <cfloat>
     static_assert(FLT_EVAL_METHOD == 0, "excess precision");
@@ -26,7 +27,7 @@ if(NOT SIMPSON_FLT_EVAL_METHOD_0)
             "which would change the printed digits")
     endif()
     set(SIMPSON_FP_OPTIONS -msse2 -mfpmath=sse)
-    message(STATUS "simpson: FLT_EVAL_METHOD is not 0 for this compiler; "
+    simpson_status("simpson: FLT_EVAL_METHOD is not 0 for this compiler: "
         "adding -msse2 -mfpmath=sse, which rounds every float and double "
         "operation to its own type")
 endif()

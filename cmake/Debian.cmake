@@ -41,6 +41,6 @@ function(simpson_debian_flags target)
     list(JOIN flags_CPPFLAGS " " cppflags)
     list(JOIN flags_CXXFLAGS " " cxxflags)
     list(JOIN flags_LDFLAGS " " ldflags)
-    message(STATUS
+    simpson_status(
         "simpson: Debian's build flags: ${cppflags} ${cxxflags} ${ldflags}")
 endfunction()

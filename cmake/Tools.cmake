@@ -61,3 +61,28 @@ function(simpson_llvm_version var)
     endif()
     set(${var} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
+
+# simpson_status(TEXT...) says TEXT (its pieces joined, no semicolon in
+# them) as message(STATUS) does, its words wrapped so that each line, "-- "
+# or its indent included, fits an 80-column terminal: a word longer than
+# that stands on a line of its own.
+function(simpson_status)
+    string(JOIN "" text ${ARGN})
+    string(REGEX REPLACE "[ \t\n]+" ";" words "${text}")
+    set(line "")
+    set(lines "")
+    foreach(word IN LISTS words)
+        string(LENGTH "${line} ${word}" length)
+        if(line STREQUAL "")
+            set(line "${word}")
+        elseif(length GREATER 77)
+            list(APPEND lines "${line}")
+            set(line "   ${word}")
+        else()
+            string(APPEND line " ${word}")
+        endif()
+    endforeach()
+    list(APPEND lines "${line}")
+    list(JOIN lines "\n" shown)
+    message(STATUS "${shown}")
+endfunction()
