@@ -21,14 +21,17 @@
 //                running sum, the area
 //   odmowa       a refusal; Pytanie: a question and the refusals of its
 //                answer; czytaj, wczytaj: read, read in
-//   sinus        the sine; naprawionySinus: the repaired one (Windows)
+//   czlonF       f's third term, the sine; sinus: that term as f takes it,
+//                naprawionySinus: the repaired one (Windows)
 //
 // The core that verify/ and fuzz/ use: they include this file with main
-// renamed, and take N, wezly, srodek and simpson, fZSinusem, czytaj and
-// Odczyt, and of the sine for Windows zredukuj, Redukcja, sinusKata,
-// naprawionySinus, naprawiacSinus, dwaPi and Podwojna.  Renaming one of
-// them changes them too; the default build compiles verify/, so that it
-// cannot go unseen.
+// renamed, and take N, wezly, srodek and simpson, fZCzlonem, czlonF,
+// wykladnikF, stalaF, czytaj and Odczyt, and of the sine for Windows
+// zredukuj, Redukcja, czlonRedukcji, naprawionySinus, naprawiacSinus,
+// dwaPi and Podwojna.  The page's module, web/module.cpp, includes it whole and
+// takes more (it says what).  Renaming one of them changes them too; the
+// default build compiles verify/ and the WebAssembly build the module, so
+// that it cannot go unseen.
 
 #include <algorithm>
 #include <cfloat>
@@ -39,7 +42,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -171,36 +173,47 @@ void wypelnij(std::ostream& wyjscie, const char* szablon, Wstaw wstaw)
     wyjscie << miejsce + 2;
 }
 
-// sin x for x in radians, in double: the C library's sine of x, but the
-// program's own beyond pi where the library reduces a large argument
-// roughly (see "The sine on Windows" at the end).  An infinite or NaN x
-// gives NaN.
+// f's third term at x, in radians, in double: the library's sine of x,
+// but the program's own beyond pi where the library reduces a large
+// argument roughly (see "The sine on Windows" at the end).  An infinite or
+// NaN x gives NaN.
 double sinus(float x);
 
 /*** Integrand ***/
 
-// e^(-x^2) + 0.5 + sin x in double, for xd and its sine sinusX: the
-// exponential and the constant are added first, the sine last.  The one
-// formula of f: f rounds it, verify/sine takes it with other sines, and
-// the page's double rule takes it as it is.
-double wartoscF(double xd, double sinusX)
+// f(x) = e^(-x^2) + 0.5 + sin x, x in radians, in its pieces: the one
+// place of the formula, which f, verify/, fuzz/ and the page's module
+// take.  Changing f (docs/maintaining.md) starts here.
+//
+// czlonF is the third term as the C library computes it, the choice of
+// its function; cwiartkiCzlonu the quarter turns by which that term leads
+// the sine, which the repair of the sine for Windows adds to its own
+// reduction (cos x, sin(x + pi/2), would be 1).
+double czlonF(double x) { return std::sin(x); }
+constexpr unsigned cwiartkiCzlonu = 0;
+double wykladnikF(double xd) { return std::exp(-(xd * xd)); }
+const double stalaF = 0.5;
+
+// f at xd in double, with czlon its third term at xd: the exponential and
+// the constant are added first, the term last.
+double wartoscF(double xd, double czlon)
 {
-    const double t = std::exp(-(xd * xd)) + 0.5;
-    return t + sinusX;
+    const double t = wykladnikF(xd) + stalaF;
+    return t + czlon;
 }
 
-// f at a float x whose sine is sinusX, rounded once to float.  xd * xd is
-// exact: x carries a 24-bit significand.
-float fZSinusem(float x, double sinusX)
+// f at a float x whose third term is czlon, rounded once to float.  xd * xd
+// is exact: x carries a 24-bit significand.
+float fZCzlonem(float x, double czlon)
 {
-    const double e = wartoscF(static_cast<double>(x), sinusX);
+    const double e = wartoscF(static_cast<double>(x), czlon);
     const float fx = static_cast<float>(e);
     return fx;
 }
 
-// f(x) = e^(-x^2) + 0.5 + sin x, x in radians.  Computed in double and
-// rounded once to float.  Pure; an infinite or NaN x gives NaN.
-float f(float x) { return fZSinusem(x, sinus(x)); }
+// f(x), x in radians: computed in double and rounded once to float.
+// Pure; an infinite or NaN x gives NaN.
+float f(float x) { return fZCzlonem(x, sinus(x)); }
 
 /*** Quadrature ***/
 
@@ -496,7 +509,7 @@ bool wczytajKraniec(float& liczba, const Pytanie& p)
 
 // The three questions, each asked and its answer read as above; false
 // after a refusal.  The dialogue asks them in this order, and so does the
-// page's reading (see "Reading for the page" below).
+// page's reading (web/module.cpp, "Reading for the page").
 bool zapytajOPoczatek(float& pp)
 {
     std::cout << oPoczatek.pytanie;
@@ -629,283 +642,6 @@ int main(int argc, char* argv[])
     return 0;
 }
 
-#if defined(__wasi__)
-namespace {
-
-/*** Reading for the page ***/
-
-// The page in the browser (web/) runs this same module, and must draw for
-// the numbers that the program read, which are not always those of its
-// fields: "2-3" in the first is read as two answers, 2 and -3, and "1e2"
-// steps as 1.  So the module also exports simpson_odczyt, which asks the
-// three questions as main does, on a fresh instance's standard input, and
-// leaves in odczytane what they read.  The answer the page shows is always
-// main's.
-
-// What the three questions read, where all three read a number: the
-// numbers, and after each answer how many bytes of standard input were
-// taken, white space before it included.
-struct Odczytane {
-    float pp;
-    float kp;
-    std::int32_t lkrokow;
-    std::int32_t wziete[3];
-};
-// program.js reads the fields at these offsets.
-static_assert(sizeof(Odczytane) == 24 && offsetof(Odczytane, kp) == 4 &&
-                  offsetof(Odczytane, lkrokow) == 8 &&
-                  offsetof(Odczytane, wziete) == 12,
-              "web/program.js reads Odczytane at other offsets");
-Odczytane odczytane;
-
-// Standard input's stream buffer, passed through one character at a time
-// (no buffer of its own) and counted, so that the count is the number of
-// characters the reader took.  The reader takes only a character it has
-// looked at, never the end of input.
-class Liczacy : public std::streambuf {
-  public:
-    explicit Liczacy(std::streambuf* zrodlo) : zrodlo_(zrodlo) {}
-    std::int32_t wziete() const { return wziete_; }
-
-  protected:
-    int_type underflow() override { return zrodlo_->sgetc(); }
-    int_type uflow() override
-    {
-        ++wziete_;
-        return zrodlo_->sbumpc();
-    }
-
-  private:
-    std::streambuf* zrodlo_;
-    std::int32_t wziete_ = 0;
-};
-
-} // namespace
-
-// The constructors of the module's static objects, std::cin and std::cout
-// among them.  Where wasi-libc's _start calls them itself (Debian 13),
-// wasm-ld leaves them to each other export, and the build defines
-// SIMPSON_KONSTRUKTORY; elsewhere wasm-ld runs them before every export
-// as before _start, and a call here would keep it from doing so.
-#if defined(SIMPSON_KONSTRUKTORY)
-extern "C" void __wasm_call_ctors();
-#endif
-
-// The export: fills odczytane and returns its address.
-extern "C" __attribute__((export_name("simpson_odczyt"))) const Odczytane*
-simpsonOdczyt()
-{
-#if defined(SIMPSON_KONSTRUKTORY)
-    __wasm_call_ctors();
-#endif
-    Liczacy liczacy(std::cin.rdbuf());
-    std::streambuf* const wlasny = std::cin.rdbuf(&liczacy);
-    // The page asks only after main gave a result, so no answer is
-    // refused here.
-    zapytajOPoczatek(odczytane.pp);
-    odczytane.wziete[0] = liczacy.wziete();
-    zapytajOKoniec(odczytane.kp);
-    odczytane.wziete[1] = liczacy.wziete();
-    zapytajOKroki(odczytane.lkrokow);
-    odczytane.wziete[2] = liczacy.wziete();
-    std::cin.rdbuf(wlasny);
-    return &odczytane;
-}
-
-/*** What the page draws ***/
-
-// Everything else that the page shows comes from the module too, so that
-// web/ holds no copy of the limit, of f or of the rule: the limit; the
-// rule's points for a run and f at each; f along the curve; and for its
-// figure of the error, the program's result for each number of steps, with
-// two rules of the page's own beside it.  These exports read no stream and
-// need no constructor, so one instance serves any number of their calls.
-
-namespace {
-
-// f at the points that the page writes here, for the curve it draws.
-float probki[4096];
-
-// The rule's points for one run, as the quadrature takes them: each node
-// as main makes it and between each two the midpoint, x[0], m1, x[1], ...,
-// x[n]; f at each; and the step.
-float punktyX[2 * N - 1];
-float punktyF[2 * N - 1];
-float krokPunktow;
-// A run at the limit fills both tables: a table one too short would be
-// written past its end, into what the module lays out after it.
-constexpr auto punktowNaGranicy =
-    static_cast<std::size_t>(2 * najwiecejKrokow + 1);
-static_assert(std::size(punktyX) == punktowNaGranicy &&
-                  std::size(punktyF) == punktowNaGranicy,
-              "the rule's points at the limit fill punktyX and punktyF");
-
-// For each number of steps n, at index n: the result that the program
-// computes for the ends (wyniki); the page's trapezoid rule in float on the
-// same 2n + 1 points, at the same kind of rounding points (trapezy), and on
-// the nodes alone (trapezyWezlow); Simpson's and that trapezoid rule in
-// double on the exact nodes pp + k (kp - pp) / 2n (simpsonyDokladne,
-// trapezyDokladne), the rules' own errors; and a bound of those two's
-// rounding (granice).
-float wyniki[N];
-float trapezy[N];
-float trapezyWezlow[N];
-double simpsonyDokladne[N];
-double trapezyDokladne[N];
-double granice[N];
-
-// What the page reads first: the limit, how many points one call of
-// simpson_f takes, and where each table lies.
-struct Opis {
-    std::int32_t najwiecejKrokow;
-    std::int32_t ileProbek;
-    const float* probki;
-    const float* punktyX;
-    const float* punktyF;
-    const float* krokPunktow;
-    const float* wyniki;
-    const float* trapezy;
-    const float* trapezyWezlow;
-    const double* simpsonyDokladne;
-    const double* trapezyDokladne;
-    const double* granice;
-};
-// program.js reads the fields at these offsets, 4 bytes apart.
-static_assert(sizeof(Opis) == 48 && offsetof(Opis, granice) == 44,
-              "web/program.js reads Opis at other offsets");
-const Opis opis = {
-    najwiecejKrokow, static_cast<std::int32_t>(std::size(probki)),
-    probki,          punktyX,
-    punktyF,         &krokPunktow,
-    wyniki,          trapezy,
-    trapezyWezlow,   simpsonyDokladne,
-    trapezyDokladne, granice,
-};
-
-// The trapezoid rule over ile values fx of f, h apart, each taken co-th:
-// each sub-interval's area (fa + fb) / 2 * h formed in double and rounded
-// once to float, and the areas summed in float, as simpson rounds its own.
-// Not the program's rule: the page's, to set beside it.
-float wzorTrapezow(const float* fx, int ile, int co, float h)
-{
-    const double dwa = static_cast<double>(2.0F);
-    float pole = 0.0F;
-    for (int i = co; i < ile; i += co) {
-        const float t = static_cast<float>(
-            (static_cast<double>(fx[i - co]) + static_cast<double>(fx[i])) /
-            dwa * static_cast<double>(h));
-        pole = static_cast<float>(static_cast<double>(pole) +
-                                  static_cast<double>(t));
-    }
-    return pole;
-}
-
-// A sum of doubles with what each addition lost kept apart and added at
-// the end (Neumaier's), so that it is off by about one rounding of the
-// sum, not by one for each term.
-struct Suma {
-    double suma = 0.0;
-    double reszta = 0.0;
-    void dodaj(double v)
-    {
-        const double t = suma + v;
-        reszta +=
-            std::fabs(suma) >= std::fabs(v) ? (suma - t) + v : (v - t) + suma;
-        suma = t;
-    }
-    double wartosc() const { return suma + reszta; }
-};
-
-// Simpson's rule and the trapezoid rule for n steps from pp to kp on the
-// exact nodes, in double: f at pp + k h, h = (kp - pp) / 2n, k = 0 to 2n.
-// Each point is off from its exact place by less than 2^-52 (|x| + |pp|),
-// and f by less than 2 of that (|f'| < 2) and three roundings of values
-// up to 2.5: the bound sums that over the weights, and one rounding of the
-// result.
-void regulyDokladne(float pp, float kp, int n)
-{
-    const double a = static_cast<double>(pp);
-    const double h = (static_cast<double>(kp) - a) / (2.0 * n);
-    Suma s;
-    Suma t;
-    double wagi = 0.0;
-    for (int k = 0; k <= 2 * n; k++) {
-        const double x = a + k * h;
-        const double fx = wartoscF(x, std::sin(x));
-        const bool koniec = k == 0 || k == 2 * n;
-        const double w = koniec ? 1.0 : k % 2 == 1 ? 4.0 : 2.0;
-        s.dodaj(w * fx);
-        t.dodaj(koniec ? fx / 2.0 : fx);
-        wagi += w * (2.0 * (std::fabs(x) + std::fabs(a)) + 8.0 + std::fabs(fx));
-    }
-    simpsonyDokladne[n] = s.wartosc() * h / 3.0;
-    trapezyDokladne[n] = t.wartosc() * h;
-    granice[n] = std::ldexp(std::fabs(h) / 3.0 * wagi, -52) +
-                 std::ldexp(std::fabs(simpsonyDokladne[n]), -51);
-}
-
-// Fills punktyX, punktyF and krokPunktow for n steps from pp to kp, and
-// returns how many points there are: 2n + 1, the node pp alone for no
-// step, none for fewer.
-int punktyReguly(float pp, float kp, int n)
-{
-    float x[N];
-    krokPunktow = wezly(pp, kp, n, x);
-    const int ile = n >= 1 ? 2 * n + 1 : n == 0 ? 1 : 0;
-    for (int k = 0; k < ile; k++) {
-        punktyX[k] = k % 2 == 0 ? x[k / 2] : srodek(x[k / 2], x[k / 2 + 1]);
-        punktyF[k] = f(punktyX[k]);
-    }
-    return ile;
-}
-
-} // namespace
-
-extern "C" __attribute__((export_name("simpson_opis"))) const Opis*
-simpsonOpis()
-{
-    return &opis;
-}
-
-// Replaces each of the first ile floats of probki (at most its size),
-// which the page has written, by f at it.
-extern "C" __attribute__((export_name("simpson_f"))) void simpsonF(int ile)
-{
-    const int najwiecej = static_cast<int>(std::size(probki));
-    for (int i = 0; i < ile && i < najwiecej; i++) {
-        probki[i] = f(probki[i]);
-    }
-}
-
-// The rule's points for n steps from pp to kp (n at most the limit), and
-// f at each: see punktyReguly.  Returns how many there are.
-extern "C" __attribute__((export_name("simpson_punkty"))) int
-simpsonPunkty(float pp, float kp, int n)
-{
-    return n <= najwiecejKrokow ? punktyReguly(pp, kp, n) : 0;
-}
-
-// The tables of the figure of the error for pp and kp, for each number of
-// steps from od to doN (1 <= od, doN <= the limit): the program's result by
-// wezly and simpson, as main computes it, and the page's rules beside it.
-extern "C" __attribute__((export_name("simpson_przebieg"))) void
-simpsonPrzebieg(float pp, float kp, int od, int doN)
-{
-    for (int n = std::max(od, 1); n <= std::min(doN, najwiecejKrokow); n++) {
-        float x[N];
-        const float krok = wezly(pp, kp, n, x);
-        wyniki[n] = simpson(x, krok, n);
-        const int ile = punktyReguly(pp, kp, n);
-        trapezy[n] =
-            wzorTrapezow(punktyF, ile, 1,
-                         static_cast<float>(static_cast<double>(krok) /
-                                            static_cast<double>(2.0F)));
-        trapezyWezlow[n] = wzorTrapezow(punktyF, ile, 2, krok);
-        regulyDokladne(pp, kp, n);
-    }
-}
-#endif
-
 namespace {
 
 /*** The sine on Windows ***/
@@ -914,12 +650,12 @@ namespace {
 // variants of the code from here on under wine, where the repair runs.
 
 // glibc's sine, and the WebAssembly build's (wasi-libc's, from musl),
-// reduce an argument of any size by 2 pi exactly, so there f takes
-// std::sin of x itself.  The sine of mingw-w64, that of the Windows build,
-// reduces with a short pi: it is wrong in the 13th digit at 1e8 and in the
-// first at 1e22.  There the program repairs it: it reduces an argument
-// beyond pi itself, to a head and a tail, and computes the sine of that in
-// double-double arithmetic.
+// reduce an argument of any size by 2 pi exactly, so there f takes the
+// library's sine of x itself (czlonF).  The sine of mingw-w64, that of the
+// Windows build, reduces with a short pi: it is wrong in the 13th digit at
+// 1e8 and in the first at 1e22.  There the program repairs it: it reduces an
+// argument beyond pi itself, to a head and a tail, and computes the sine of
+// that in double-double arithmetic.
 //
 // What the repair must do: give f bit for bit as f with glibc's sine, on
 // every float beyond pi.  `verify/sine 1` counts the floats where it does
@@ -1134,18 +870,23 @@ double sinusKata(Podwojna kat, bool cosinus)
     return wynik.glowa;
 }
 
-// sin x by the program's own reduction, for a finite x with |x| > pi.
-double naprawionySinus(float x)
+// f's third term at the x that r is the reduction of: the sine of x
+// turned by the term's quarter turns (cwiartkiCzlonu, with czlonF).
+double czlonRedukcji(Redukcja r)
 {
-    const Redukcja r = zredukuj(x);
+    const unsigned q = (r.cwiartka + cwiartkiCzlonu) % 4U;
     // sin(t + q pi/2) is sin t, cos t, -sin t, -cos t for q = 0 to 3.
-    const double s = sinusKata(r.kat, (r.cwiartka & 1U) != 0);
-    return (r.cwiartka & 2U) != 0 ? -s : s;
+    const double s = sinusKata(r.kat, (q & 1U) != 0);
+    return (q & 2U) != 0 ? -s : s;
 }
 
-// sin x for x in radians: the library's sine of x, but beyond pi on a
-// platform whose sine reduces roughly (see above).  An infinite or NaN x
-// gives NaN.
+// f's third term by the program's own reduction, for a finite x with
+// |x| > pi.
+double naprawionySinus(float x) { return czlonRedukcji(zredukuj(x)); }
+
+// f's third term at x, in radians: the library's (czlonF), but beyond pi
+// on a platform whose sine reduces roughly (see above).  An infinite or
+// NaN x gives NaN.
 double sinus(float x)
 {
     const double xd = static_cast<double>(x);
@@ -1153,7 +894,7 @@ double sinus(float x)
         std::fabs(xd) > 3.141592653589793) {
         return naprawionySinus(x);
     }
-    return std::sin(xd);
+    return czlonF(xd);
 }
 
 } // namespace

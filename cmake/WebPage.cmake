@@ -1,10 +1,23 @@
-# The page in the browser (web/), built beside the WebAssembly program:
+# The page in the browser (web/), built beside the WebAssembly program
+# from the page's module, which is the program with the page's exports:
 # build-wasi/web/ holds the page, its styles, simpson.js (its scripts) and
 # simpson-wasm.js, the program stripped and written as base64 in a classic
 # script with program.js, which runs it: a page opened from disk can load
 # that where it could fetch no .wasm file; and
 # simpson-<version>-web.zip holds that folder, ready to open or to put on
 # any static host.
+
+# The page's module: the program with the page's exports, web/module.cpp,
+# built as the program is, but as a reactor: its _initialize runs the
+# constructors once, and the page then calls as many exports of an
+# instance as it needs (web/module.cpp says why).
+add_executable(simpson_page web/module.cpp)
+simpson_compile_options(simpson_page)
+simpson_wasi_options(simpson_page)
+target_link_options(simpson_page PRIVATE -mexec-model=reactor)
+target_compile_definitions(simpson_page PRIVATE
+    SIMPSON_WERSJA="${PROJECT_VERSION}")
+simpson_choose_link(simpson_page)
 
 set(web ${PROJECT_BINARY_DIR}/web)
 # zip makes the archive; at configure time, so that a missing zip is told
@@ -44,12 +57,12 @@ add_custom_command(OUTPUT ${web}/LICENSE
 list(APPEND web_outputs ${web}/LICENSE)
 add_custom_command(OUTPUT ${web}/simpson-wasm.js
     COMMAND ${CMAKE_STRIP} -o ${PROJECT_BINARY_DIR}/simpson-page.wasm
-        $<TARGET_FILE:simpson>
+        $<TARGET_FILE:simpson_page>
     COMMAND ${CMAKE_COMMAND} -DWASM=${PROJECT_BINARY_DIR}/simpson-page.wasm
         -DRUNNER=${PROJECT_SOURCE_DIR}/web/program.js
         -DOUTPUT=${web}/simpson-wasm.js
         -P ${PROJECT_SOURCE_DIR}/cmake/EmbedWasm.cmake
-    DEPENDS simpson ${PROJECT_SOURCE_DIR}/cmake/EmbedWasm.cmake
+    DEPENDS simpson_page ${PROJECT_SOURCE_DIR}/cmake/EmbedWasm.cmake
         ${PROJECT_SOURCE_DIR}/web/program.js
     VERBATIM)
 

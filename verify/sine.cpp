@@ -58,12 +58,11 @@ std::uint32_t bityFloat(float x)
     return b;
 }
 
-// sin x from the reduced angle changed by zmiana.
+// f's third term from the reduced angle changed by zmiana.
 template <typename Zmiana> double sinusZmieniony(float x, Zmiana zmiana)
 {
     const Redukcja r = zredukuj(x);
-    const double s = sinusKata(zmiana(r.kat), (r.cwiartka & 1U) != 0);
-    return (r.cwiartka & 2U) != 0 ? -s : s;
+    return czlonRedukcji({r.cwiartka, zmiana(r.kat)});
 }
 
 // The looser reductions.
@@ -135,8 +134,8 @@ void dopisz(std::vector<float>& przyklady, float x)
 // One float, both ways, into w.
 void sprawdz(float x, Wynik& w)
 {
-    const float naprawa = fZSinusem(x, naprawionySinus(x));
-    const float biblioteka = fZSinusem(x, std::sin(static_cast<double>(x)));
+    const float naprawa = fZCzlonem(x, naprawionySinus(x));
+    const float biblioteka = fZCzlonem(x, czlonF(static_cast<double>(x)));
     w.liczba++;
     w.skrotNaprawy += skrot(x, naprawa);
     w.skrotBiblioteki += skrot(x, biblioteka);
@@ -145,7 +144,7 @@ void sprawdz(float x, Wynik& w)
         dopisz(w.przyklady, x);
     }
     for (std::size_t j = 0; j < ileLuzniejszych && !tylkoNaprawa; j++) {
-        if (bityFloat(fZSinusem(x, luzniejsze[j].sinusX(x))) !=
+        if (bityFloat(fZCzlonem(x, luzniejsze[j].sinusX(x))) !=
             bityFloat(biblioteka)) {
             w.rozniceLuzniejszych[j]++;
             dopisz(w.przykladyLuzniejszych[j], x);
@@ -258,7 +257,7 @@ std::string napis(float wynik)
 template <typename Sinus>
 std::string wydruk(float pp, float kp, int n, Sinus sinusX)
 {
-    const auto fx = [&](float x) { return fZSinusem(x, sinusX(x)); };
+    const auto fx = [&](float x) { return fZCzlonem(x, sinusX(x)); };
     float x[N];
     const float krok = wezly(pp, kp, n, x);
     float pole = 0.0F;
@@ -298,7 +297,7 @@ void szukajOdpowiedzi(float x, double (*sinusX)(float))
     if (naprawiacSinus) {
         return;
     }
-    const auto glibc = [](float v) { return std::sin(static_cast<double>(v)); };
+    const auto glibc = [](float v) { return czlonF(static_cast<double>(v)); };
     const auto obok = [x](int k) {
         return zBitow(static_cast<std::uint32_t>(
             static_cast<std::int64_t>(bityFloat(x)) + k));
@@ -344,7 +343,7 @@ std::uint64_t skrotDoPi(std::uint32_t krok)
             std::uint64_t h = 0;
             for (const std::uint32_t znak : {0U, 0x80000000U}) {
                 const float x = zBitow(b | znak);
-                h += skrot(x, fZSinusem(x, std::sin(static_cast<double>(x))));
+                h += skrot(x, fZCzlonem(x, czlonF(static_cast<double>(x))));
             }
             return h;
         });
@@ -363,10 +362,10 @@ std::uint64_t innyPorzadek()
                 return 0;
             }
             const double xd = static_cast<double>(x);
-            const double s = std::sin(xd);
-            const double e = std::exp(-(xd * xd));
-            const float inny = static_cast<float>((e + s) + 0.5);
-            return bityFloat(inny) != bityFloat(fZSinusem(x, s)) ? 1 : 0;
+            const double s = czlonF(xd);
+            const float inny =
+                static_cast<float>((wykladnikF(xd) + s) + stalaF);
+            return bityFloat(inny) != bityFloat(fZCzlonem(x, s)) ? 1 : 0;
         });
 }
 
@@ -386,8 +385,8 @@ void wypisz(const char* nazwa, const Wynik& w)
         for (const float x : w.przyklady) {
             const double xd = static_cast<double>(x);
             std::printf("  x = %.9g: repair %.9g, library %.9g\n", xd,
-                        static_cast<double>(fZSinusem(x, naprawionySinus(x))),
-                        static_cast<double>(fZSinusem(x, std::sin(xd))));
+                        static_cast<double>(fZCzlonem(x, naprawionySinus(x))),
+                        static_cast<double>(fZCzlonem(x, czlonF(xd))));
             szukajOdpowiedzi(x, naprawionySinus);
         }
     }

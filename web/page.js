@@ -195,12 +195,6 @@
         languageLinks();
     }
 
-    // The field that a refusal of the program names, or null.
-    function fieldOfRefusal(text) {
-        return /poczat/.test(text) ? 'a' : /kon(iec|ca) przedzialu/.test(text)
-            ? 'b' : /krok/.test(text) ? 'n' : null;
-    }
-
     // Tells a screen reader the result line and its error, briefly.
     function announce(line, error) {
         el.announce.textContent = texts.announce(line, error);
@@ -225,8 +219,14 @@
         }
         var text = answerLine(outcome);
         if (outcome.status !== 0) {
+            // The field whose answer the program refused, as its own
+            // reader tells.
+            var refused = await p.read(input);
+            if (stale(token)) {
+                return;
+            }
             refuse(values, text, texts.exitStatus(outcome.status),
-                   fieldOfRefusal(text));
+                   refused === null ? null : refused.refused);
             return;
         }
         // The line first, then what is drawn around it.

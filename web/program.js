@@ -1,11 +1,12 @@
-// Runs simpson.wasm, the program itself built for WASI preview 1, in the
-// page: one compiled module, and a fresh instance for each call of one of
-// its exports, since wasm-ld of LLVM 14 runs the C++ library's destructors
-// after each, after which an instance cannot serve another.  _start runs
-// the program with the three answers on its standard input as from a
-// pipe, and collects its standard output, standard error and exit status;
-// the other exports give what the page draws (main.cpp, "Reading for the
-// page" and "What the page draws").
+// Runs the page's module, the program itself built for WASI preview 1 with
+// the page's exports (web/module.cpp), in the page: one compiled module,
+// and a fresh instance for each job, which the module, a reactor, serves
+// with as many calls of its exports as the job needs.  simpson_uruchom
+// runs the program's main with the three answers on its standard input as
+// from a pipe, and this collects its standard output, standard error and
+// exit status;
+// the other exports give what the page draws (web/module.cpp), each table
+// by where it lies and each number by an export of its own.
 //
 // The program imports ten functions of WASI preview 1 and needs no clock
 // and no file; they are served here rather than by a WASI package, so that
@@ -29,10 +30,11 @@ function makeSimpsonProgram() {
 
     // Starts the compiled module once with input (a string) on standard
     // input, and calls its export entry with the arguments given, after
-    // prepare(memory) if given.  Resolves to {status, stdout, stderr, crash,
-    // returned, memory}: crash is the message of a trap or of any other
-    // failure of the module, and then status is null; returned is what entry
-    // returned.  The instance is made at once (see atOnce), so that a call
+    // prepare(exports) if given.  Resolves to {status, stdout, stderr,
+    // crash, returned, exports}: crash is the message of a trap or of any
+    // other failure of the module, and then status is null; returned is
+    // what entry returned, and exports the instance's, its memory among
+    // them.  The instance is made at once (see atOnce), so that a call
     // waits for no task of the browser's.
     async function start(module, input, entry, args, prepare) {
         var memory = null;
@@ -135,15 +137,19 @@ function makeSimpsonProgram() {
         var status = null;
         var crash = null;
         var returned;
+        var exports = null;
         try {
             var instance = await instantiate(module, {
                 wasi_snapshot_preview1: wasi,
             });
-            memory = instance.exports.memory;
+            exports = instance.exports;
+            memory = exports.memory;
+            // A reactor: its constructors run once, before any export.
+            exports._initialize();
             if (prepare) {
-                prepare(memory);
+                prepare(exports);
             }
-            returned = instance.exports[entry].apply(null, args || []);
+            returned = exports[entry].apply(null, args || []);
             status = 0;
         } catch (e) {
             if (e instanceof Exit) {
@@ -153,7 +159,7 @@ function makeSimpsonProgram() {
             }
         }
         return { status: status, stdout: text(1), stderr: text(2), crash: crash,
-                 returned: returned, memory: memory };
+                 returned: returned, exports: exports };
     }
 
     // What the browser does at once, now(), where it can, else later(), in
@@ -178,41 +184,44 @@ function makeSimpsonProgram() {
     }
 
     // Runs the program once with input on standard input, as a script
-    // pipes it.  Resolves to {status, stdout, stderr, crash}, as start.
+    // pipes it: its main, by the export simpson_uruchom, as _start runs
+    // it.  Resolves to {status, stdout, stderr, crash}, as start.
     async function run(module, input) {
-        var outcome = await start(module, input, '_start');
+        var outcome = await start(module, input, 'simpson_uruchom');
         return { status: outcome.status, stdout: outcome.stdout,
                  stderr: outcome.stderr, crash: outcome.crash };
     }
 
     // What the program reads of input, by its own reader: the module's
-    // export simpson_odczyt asks the three questions as the program does,
-    // for input on which the program gave a result.  Resolves to {pp, kp,
-    // lkrokow, answers}: answers[k] is the text of answer k as the reader
-    // took it, without the white space before it.  Null if the module
-    // failed.
+    // export simpson_odczyt asks the three questions as the program does.
+    // Resolves to {pp, kp, lkrokow, answers, refused}: answers[k] is the
+    // text of answer k as the reader took it, without the white space
+    // before it, for input on which the program gave a result; refused the
+    // field, 'a', 'b' or 'n', whose answer the program refuses, or null.
+    // Null if the module failed.
     async function read(module, input) {
         var outcome = await start(module, input, 'simpson_odczyt');
         if (outcome.crash !== null || outcome.status !== 0) {
             return null;
         }
-        // struct Odczytane: pp, kp, lkrokow, wziete[3].
-        var view = new DataView(outcome.memory.buffer, outcome.returned, 24);
+        var e = outcome.exports;
         var bytes = new TextEncoder().encode(input);
         var decoder = new TextDecoder();
         var answers = [];
         var from = 0;
         for (var k = 0; k < 3; k++) {
-            var to = view.getInt32(12 + 4 * k, true);
-            answers.push(decoder.decode(bytes.subarray(from, to))
+            var to = e.simpson_wziete(k);
+            answers.push(decoder.decode(bytes.subarray(from, Math.max(from, to)))
                 .replace(/^[ \t\n\v\f\r]+/, ''));
-            from = to;
+            from = Math.max(from, to);
         }
+        var refused = e.simpson_odrzucone();
         return {
-            pp: view.getFloat32(0, true),
-            kp: view.getFloat32(4, true),
-            lkrokow: view.getInt32(8, true),
+            pp: e.simpson_odczytany_poczatek(),
+            kp: e.simpson_odczytany_koniec(),
+            lkrokow: e.simpson_odczytane_kroki(),
             answers: answers,
+            refused: refused < 0 ? null : ['a', 'b', 'n'][refused],
         };
     }
 
@@ -240,34 +249,33 @@ function makeSimpsonProgram() {
     }
 
     // Calls one of the page's exports on a fresh instance and hands its
-    // memory to take, whose result it resolves to; rejects if the module
+    // exports to take, whose result it resolves to; rejects if the module
     // failed.
     async function call(module, entry, args, take, prepare) {
         var outcome = await start(module, '', entry, args, prepare);
         if (outcome.crash !== null) {
             throw new Error(entry + ': ' + outcome.crash);
         }
-        return take(outcome.memory, outcome.returned);
+        return take(outcome.exports, outcome.returned);
     }
 
-    // What the module says of itself (struct Opis): the step limit, how
-    // many points one call of simpson_f takes, and where its tables lie,
-    // which is the same in every instance.  Learnt once for each module.
+    // What the module says of itself: the step limit, how many points one
+    // call of simpson_f takes, and where its tables lie, which is the same
+    // in every instance.  Learnt once for each module.
     var descriptions = new WeakMap();
     async function describe(module) {
         if (!descriptions.has(module)) {
-            descriptions.set(module, call(module, 'simpson_opis', [],
-                function (memory, at) {
-                    var view = new DataView(memory.buffer, at, 48);
-                    var word = function (k) {
-                        return view.getUint32(4 * k, true);
-                    };
+            descriptions.set(module, call(module, 'simpson_najwiecej_krokow', [],
+                function (e, mostSteps) {
                     return {
-                        mostSteps: view.getInt32(0, true), perCall: word(1),
-                        samples: word(2), x: word(3), fx: word(4), step: word(5),
-                        results: word(6), trapezoid: word(7),
-                        trapezoidNodes: word(8), simpsonExact: word(9),
-                        trapezoidExact: word(10), bound: word(11),
+                        mostSteps: mostSteps, perCall: e.simpson_ile_probek(),
+                        samples: e.simpson_probki(), x: e.simpson_punkty_x(),
+                        fx: e.simpson_punkty_f(), results: e.simpson_wyniki(),
+                        trapezoid: e.simpson_trapezy(),
+                        trapezoidNodes: e.simpson_trapezy_wezlow(),
+                        simpsonExact: e.simpson_simpsony_dokladne(),
+                        trapezoidExact: e.simpson_trapezy_dokladne(),
+                        bound: e.simpson_granice(),
                     };
                 }));
         }
@@ -281,11 +289,11 @@ function makeSimpsonProgram() {
     async function points(module, pp, kp, n) {
         var where = await describe(module);
         return call(module, 'simpson_punkty', [pp, kp, n],
-            function (memory, count) {
+            function (e, count) {
                 return {
-                    step: new Float32Array(memory.buffer, where.step, 1)[0],
-                    x: new Float32Array(memory.buffer, where.x, count).slice(),
-                    fx: new Float32Array(memory.buffer, where.fx, count).slice(),
+                    step: e.simpson_krok_punktow(),
+                    x: new Float32Array(e.memory.buffer, where.x, count).slice(),
+                    fx: new Float32Array(e.memory.buffer, where.fx, count).slice(),
                 };
             });
     }
@@ -298,12 +306,12 @@ function makeSimpsonProgram() {
         for (var from = 0; from < xs.length; from += where.perCall) {
             var piece = Array.prototype.slice.call(xs, from, from + where.perCall);
             var values = await call(module, 'simpson_f', [piece.length],
-                function (memory) {
-                    return new Float32Array(memory.buffer, where.samples,
+                function (e) {
+                    return new Float32Array(e.memory.buffer, where.samples,
                                             piece.length).slice();
                 },
-                function (memory) {
-                    new Float32Array(memory.buffer, where.samples,
+                function (e) {
+                    new Float32Array(e.memory.buffer, where.samples,
                                      piece.length).set(piece);
                 });
             out.set(values, from);
@@ -320,13 +328,13 @@ function makeSimpsonProgram() {
     async function sweep(module, pp, kp, first, last) {
         var where = await describe(module);
         return call(module, 'simpson_przebieg', [pp, kp, first, last],
-            function (memory) {
+            function (e) {
                 var floats = function (at) {
-                    return new Float32Array(memory.buffer, at,
+                    return new Float32Array(e.memory.buffer, at,
                                             where.mostSteps + 1).slice();
                 };
                 var doubles = function (at) {
-                    return new Float64Array(memory.buffer, at,
+                    return new Float64Array(e.memory.buffer, at,
                                             where.mostSteps + 1).slice();
                 };
                 return {

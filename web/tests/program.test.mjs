@@ -16,21 +16,23 @@ const integral = require('../integral.js');
 const parts = require('../parts.js');
 const sweeps = require('../sweep.js');
 
-// A module in bytes: one memory, _start with the body given (no locals),
-// and proc_exit imported as function 0.
+// A module in bytes, a reactor as the page's: one memory, an empty
+// _initialize, simpson_uruchom (which runs the program) with the body
+// given (no locals), and proc_exit imported as function 0.
 function moduleBytes(body) {
     const name = (text) => [text.length, ...Buffer.from(text)];
     const section = (id, bytes) => [id, bytes.length, ...bytes];
     const bytes = [
         0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
-        // Types: (i32) -> () for proc_exit, () -> () for _start.
+        // Types: (i32) -> () for proc_exit, () -> () for the others.
         ...section(1, [2, 0x60, 1, 0x7f, 0, 0x60, 0, 0]),
         ...section(2, [1, ...name('wasi_snapshot_preview1'), ...name('proc_exit'),
                        0, 0]),
-        ...section(3, [1, 1]),
+        ...section(3, [2, 1, 1]),
         ...section(5, [1, 0, 1]),
-        ...section(7, [2, ...name('memory'), 2, 0, ...name('_start'), 0, 1]),
-        ...section(10, [1, body.length + 2, 0, ...body, 0x0b]),
+        ...section(7, [3, ...name('memory'), 2, 0, ...name('_initialize'), 0, 1,
+                       ...name('simpson_uruchom'), 0, 2]),
+        ...section(10, [2, 2, 0, 0x0b, body.length + 2, 0, ...body, 0x0b]),
     ];
     return new Uint8Array(bytes);
 }
@@ -39,7 +41,7 @@ function module(body) {
 }
 
 const rows = [
-    ['returns from _start', [], { status: 0, crash: null }],
+    ['returns from main', [], { status: 0, crash: null }],
     ['calls proc_exit(3)', [0x41, 3, 0x10, 0], { status: 3, crash: null }],
     ['traps', [0x00], { status: null, crash: 'unreachable' }],
 ];
@@ -112,23 +114,35 @@ test('the program runs afresh each time', withWasm, async () => {
 });
 
 // What the program reads of the page's three fields, from its own reader:
-// a field may hold more or less than one answer.
+// a field may hold more or less than one answer; and the field whose
+// answer the program refuses, which the page marks.
 const readRows = [
-    ['0\n1\n10\n', 0, 1, 10, ['0', '1', '10']],
-    ['2-3\n7\n12\n', 2, -3, 7, ['2', '-3', '7']],
-    [' 1 \n1.0000001\n1e2\n', 1, 1.0000001192092896, 1, ['1', '1.0000001', '1']],
+    ['0\n1\n10\n', 0, 1, 10, ['0', '1', '10'], null],
+    ['2-3\n7\n12\n', 2, -3, 7, ['2', '-3', '7'], null],
+    [' 1 \n1.0000001\n1e2\n', 1, 1.0000001192092896, 1, ['1', '1.0000001', '1'], null],
     ['-1e-45\n3.4e38\n10.5\n', -1.401298464324817e-45, 3.3999999521443642e+38, 10,
-     ['-1e-45', '3.4e38', '10']],
+     ['-1e-45', '3.4e38', '10'], null],
     ['1.00000005960464477539062500000000001\n−\n2\n', 1.0000001192092896, 0, 0,
-     ['1.00000005960464477539062500000000001', '', '']],
-    ['\u00f3 0\n', 0, 0, 0, ['', '', '']],
+     ['1.00000005960464477539062500000000001', '', ''], 'b'],
+    ['\u00f3 0\n', 0, 0, 0, ['', '', ''], 'a'],
+    ['0,5\n1\n10\n', 0, 0, 0, ['', '', ''], 'a'],
+    ['0\n', 0, 0, 0, ['0', '', ''], 'b'],
+    ['0\n1\nx\n', 0, 1, 0, ['0', '1', ''], 'n'],
 ];
-for (const [input, pp, kp, lkrokow, answers] of readRows) {
+for (const [input, pp, kp, lkrokow, answers, refused] of readRows) {
     test(`the program reads ${JSON.stringify(input)}`, withWasm, async () => {
         assert.deepEqual(await program.read(await wasiBuild(), input),
-                         { pp, kp, lkrokow, answers });
+                         { pp, kp, lkrokow, answers, refused });
     });
 }
+test('the program refuses the steps of one more than the limit', withWasm, async () => {
+    const compiled = await wasiBuild();
+    const { mostSteps } = await program.describe(compiled);
+    for (const [steps, refused] of [[mostSteps, null], [mostSteps + 1, 'n']]) {
+        assert.equal((await program.read(compiled, `0\n1\n${steps}\n`)).refused,
+                     refused);
+    }
+});
 
 // f as the program computes it: f(1) is the float nearest 1.709350426,
 // f(0.5) and f(-1) are written 1.75823 and 0.0264085, and f is NaN at
