@@ -20,18 +20,13 @@ target_compile_definitions(simpson_page PRIVATE
 simpson_choose_link(simpson_page)
 
 set(web ${PROJECT_BINARY_DIR}/web)
-# zip makes the archive; at configure time, so that a missing zip is told
-# with its package before anything is built.
+# zip makes the archive, esbuild the page's scripts; at configure time, so
+# that a missing one is told with its package before anything is built.
 simpson_find_tool(ZIP zip NAMES zip)
-# The page itself and its styles, copied as they are.
-set(web_files index.html simpson.css noscript.css)
-# The page's scripts, in the order in which they run, joined into
-# simpson.js, which index.html loads: each refers only to those before it
-# and to program.js, which comes with the module in simpson-wasm.js.
-set(web_scripts texts-pl.js texts-en.js integral.js parts.js
-    worker.js address.js fields.js draw.js rule-figure.js points-table.js
-    sweep.js error-figure.js lines.js page.js)
-set(web_outputs ${web}/simpson-wasm.js ${web}/simpson.js)
+simpson_find_tool(ESBUILD esbuild NAMES esbuild)
+# The page's styles, copied as they are.
+set(web_files simpson.css noscript.css)
+set(web_outputs ${web}/index.html ${web}/simpson-wasm.js ${web}/simpson.js)
 foreach(file IN LISTS web_files)
     add_custom_command(OUTPUT ${web}/${file}
         COMMAND ${CMAKE_COMMAND} -E copy
@@ -40,14 +35,25 @@ foreach(file IN LISTS web_files)
         VERBATIM)
     list(APPEND web_outputs ${web}/${file})
 endforeach()
-string(REPLACE ";" "|" scripts "${web_scripts}")
-set(script_sources ${web_scripts})
-list(TRANSFORM script_sources PREPEND ${PROJECT_SOURCE_DIR}/web/)
+# The page's scripts are ES modules, each of one concern, which import what
+# they use; esbuild bundles page.js and all that it imports into
+# simpson.js, one classic script, which a page opened from disk can load
+# where it could load no module, and the browser loads at once where it
+# would wait for each of many.  The bundle is ASCII, its other letters
+# escaped.
+file(GLOB page_scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*.js)
+set(bundle ${ESBUILD} --bundle --format=iife --charset=ascii --log-level=warning)
 add_custom_command(OUTPUT ${web}/simpson.js
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/web
-        -DFILES=${scripts} -DOUTPUT=${web}/simpson.js
-        -P ${PROJECT_SOURCE_DIR}/cmake/JoinScripts.cmake
-    DEPENDS ${script_sources} ${PROJECT_SOURCE_DIR}/cmake/JoinScripts.cmake
+    COMMAND ${bundle} ${PROJECT_SOURCE_DIR}/web/page.js
+        --outfile=${web}/simpson.js
+    DEPENDS ${page_scripts}
+    VERBATIM)
+# index.html, with the notice without JavaScript in each language.
+add_custom_command(OUTPUT ${web}/index.html
+    COMMAND ${SIMPSON_NODE} ${PROJECT_SOURCE_DIR}/cmake/PageHtml.mjs
+        ${PROJECT_SOURCE_DIR}/web/index.html ${web}/index.html
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/index.html
+        ${PROJECT_SOURCE_DIR}/cmake/PageHtml.mjs ${page_scripts}
     VERBATIM)
 # The license goes with the page, as with every other download.
 add_custom_command(OUTPUT ${web}/LICENSE
@@ -55,12 +61,14 @@ add_custom_command(OUTPUT ${web}/LICENSE
     DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE
     VERBATIM)
 list(APPEND web_outputs ${web}/LICENSE)
+# simpson-wasm.js: the module stripped, in base64, with program.js, which
+# compiles it as soon as the script is loaded (cmake/EmbedWasm.cmake).
 add_custom_command(OUTPUT ${web}/simpson-wasm.js
     COMMAND ${CMAKE_STRIP} -o ${PROJECT_BINARY_DIR}/simpson-page.wasm
         $<TARGET_FILE:simpson_page>
     COMMAND ${CMAKE_COMMAND} -DWASM=${PROJECT_BINARY_DIR}/simpson-page.wasm
         -DRUNNER=${PROJECT_SOURCE_DIR}/web/program.js
-        -DOUTPUT=${web}/simpson-wasm.js
+        "-DBUNDLE=${bundle}" -DOUTPUT=${web}/simpson-wasm.js
         -P ${PROJECT_SOURCE_DIR}/cmake/EmbedWasm.cmake
     DEPENDS simpson_page ${PROJECT_SOURCE_DIR}/cmake/EmbedWasm.cmake
         ${PROJECT_SOURCE_DIR}/web/program.js
@@ -69,7 +77,7 @@ add_custom_command(OUTPUT ${web}/simpson-wasm.js
 set(web_zip ${PROJECT_BINARY_DIR}/simpson-${PROJECT_VERSION}-web.zip)
 # The zip holds these files alone, whatever else the folder holds from an
 # earlier build.
-set(zipped ${web_files} simpson.js simpson-wasm.js LICENSE)
+set(zipped index.html ${web_files} simpson.js simpson-wasm.js LICENSE)
 string(REPLACE ";" "|" zipped "${zipped}")
 add_custom_command(OUTPUT ${web_zip}
     COMMAND ${CMAKE_COMMAND} -DFOLDER=${web} -DFILES=${zipped}

@@ -1,8 +1,10 @@
-// The address of a computation: ?a=0&b=1&n=10, with lang=en for English,
-// so that a link is a computation and Back returns to the earlier one.
-'use strict';
+// The address of a computation: ?a=0&b=1&n=10, with lang=en for English
+// (any language of languages.js but the first), so that a link is a
+// computation and Back returns to the earlier one.
 
-var simpsonAddress = (function () {
+import { languages, textsOf } from './languages.js';
+
+const simpsonAddress = (function () {
     var known = ['a', 'b', 'n', 'lang'];
 
     // The address's parameters, each decoded, a + kept as +: a
@@ -30,7 +32,7 @@ var simpsonAddress = (function () {
     // What a link asks for: {values: {a, b, n}, missing, unknown, lang},
     // the values as the link gives them (an answer it lacks as ''),
     // missing the answers it lacks, unknown the names it holds that the
-    // page does not know, lang 'en' or 'pl'.
+    // page does not know, lang the language it names, or the first.
     function linked(search) {
         var params = parameters(search);
         var value = function (key) {
@@ -44,7 +46,7 @@ var simpsonAddress = (function () {
             unknown: Object.keys(params).filter(function (key) {
                 return known.indexOf(key) < 0;
             }),
-            lang: params.lang === 'en' ? 'en' : 'pl',
+            lang: textsOf(params.lang) !== null ? params.lang : languages[0].lang,
         };
     }
 
@@ -53,8 +55,8 @@ var simpsonAddress = (function () {
     function query(values, lang) {
         var params = values === null ? new URLSearchParams()
             : new URLSearchParams({ a: values.a, b: values.b, n: values.n });
-        if (lang === 'en') {
-            params.set('lang', 'en');
+        if (lang !== languages[0].lang) {
+            params.set('lang', lang);
         }
         var text = params.toString();
         return text === '' ? '?' : '?' + text;
@@ -94,6 +96,4 @@ var simpsonAddress = (function () {
     return { linked: linked, query: query, write: write, fits: fits };
 })();
 
-if (typeof module !== 'undefined') {
-    module.exports = simpsonAddress;
-}
+export default simpsonAddress;

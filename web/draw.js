@@ -1,9 +1,8 @@
 // The drawing helpers of both figures: plain SVG marks, a frame as wide
 // in its own units as on the screen, linear scales, axes and round ticks.
 // Every colour is in simpson.css; marks carry classes only.
-'use strict';
 
-var simpsonDraw = (function () {
+const simpsonDraw = (function () {
     var svgNs = 'http://www.w3.org/2000/svg';
 
     function element(parent, name, attributes, text) {
@@ -174,6 +173,4 @@ var simpsonDraw = (function () {
     };
 })();
 
-if (typeof module !== 'undefined') {
-    module.exports = simpsonDraw;
-}
+export default simpsonDraw;

@@ -6,9 +6,11 @@
 // of the sixth digit as a line; the slope lines -4 and -2 stand on the
 // two rules' own errors.  The current number of steps is marked.  A folded
 // table holds the same numbers as text.
-'use strict';
 
-var simpsonErrorFigure = (function () {
+import simpsonDraw from './draw.js';
+import simpsonIntegral from './integral.js';
+
+const simpsonErrorFigure = (function () {
     var D = simpsonDraw;
 
     // The line of slope rise through the point (n, error), log10 error
@@ -239,6 +241,4 @@ var simpsonErrorFigure = (function () {
     return { draw: draw, mark: mark, table: table, floorOf: floorOf };
 })();
 
-if (typeof module !== 'undefined') {
-    module.exports = simpsonErrorFigure;
-}
+export default simpsonErrorFigure;

@@ -4,9 +4,8 @@
 // ASCII characters, nothing else (no no-break space, no ideographic
 // space): so the page trims those at a field's ends, and refuses a field
 // that holds one inside, which the program would take for two answers.
-'use strict';
 
-var simpsonFields = (function () {
+const simpsonFields = (function () {
     var blank = /[ \t\n\v\f\r]/;
     var ends = /^[ \t\n\v\f\r]+|[ \t\n\v\f\r]+$/g;
 
@@ -129,6 +128,4 @@ var simpsonFields = (function () {
              placeOf: placeOf, stepsAt: stepsAt, keySteps: keySteps };
 })();
 
-if (typeof module !== 'undefined') {
-    module.exports = simpsonFields;
-}
+export default simpsonFields;

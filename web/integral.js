@@ -21,9 +21,8 @@
 //
 // makeSimpsonIntegral refers to nothing outside itself, so that the page
 // can also run it in a worker (worker.js), off the page's own thread.
-'use strict';
 
-function makeSimpsonIntegral() {
+export function makeSimpsonIntegral() {
     var guard = 40;
 
     function big(n) {
@@ -430,9 +429,6 @@ function makeSimpsonIntegral() {
     };
 }
 
-var simpsonIntegral = makeSimpsonIntegral();
+const simpsonIntegral = makeSimpsonIntegral();
 
-if (typeof module !== 'undefined') {
-    module.exports = simpsonIntegral;
-    module.exports.makeSimpsonIntegral = makeSimpsonIntegral;
-}
+export default simpsonIntegral;

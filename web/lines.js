@@ -4,9 +4,10 @@
 // result is not a number, and the page's trapezoid rule with Simpson's
 // rule made of it.  Every digit is one that the exact arithmetic decided
 // (worker.js); the program's own digits are never made here.
-'use strict';
 
-var simpsonLines = (function () {
+import simpsonIntegral from './integral.js';
+
+const simpsonLines = (function () {
     var I = simpsonIntegral;
 
     // An answer as typed, cut short where it is long, with its length.
@@ -145,6 +146,4 @@ var simpsonLines = (function () {
              trapezoid: trapezoid, floatText: floatText, sure: sure };
 })();
 
-if (typeof module !== 'undefined') {
-    module.exports = simpsonLines;
-}
+export default simpsonLines;

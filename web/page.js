@@ -12,12 +12,22 @@
 // Names, as in main.cpp, are Polish where the program's are: pp and kp are
 // the start and the end as the program read them, lkrokow the number of
 // steps.  The ids of index.html name what they hold (see index.html).
-'use strict';
+
+import simpsonAddress from './address.js';
+import simpsonDraw from './draw.js';
+import simpsonErrorFigure from './error-figure.js';
+import simpsonFields from './fields.js';
+import simpsonLines from './lines.js';
+import simpsonPointsTable from './points-table.js';
+import simpsonRuleFigure from './rule-figure.js';
+import simpsonSweep from './sweep.js';
+import simpsonWorker from './worker.js';
+import { languages, textsOf } from './languages.js';
 
 (function () {
     var linked = simpsonAddress.linked(location.search);
     var lang = linked.lang;
-    var texts = simpsonTexts[lang];
+    var texts = textsOf(lang);
     var byId = function (id) {
         return document.getElementById(id);
     };
@@ -52,11 +62,11 @@
     // The module, which simpson-wasm.js compiles as soon as it is there,
     // and the program that runs it.
     var compiled = new Promise(function (resolve) {
-        if (typeof simpsonModule !== 'undefined') {
-            resolve(simpsonModule);
+        if (globalThis.simpsonModule !== undefined) {
+            resolve(globalThis.simpsonModule);
         } else {
             document.addEventListener('simpson-wasm', function () {
-                resolve(simpsonModule);
+                resolve(globalThis.simpsonModule);
             });
         }
     });
@@ -67,10 +77,31 @@
 
     /*** Language ***/
 
+    // The links to each language, made once, in the order of languages.js:
+    // each switches the page in place, keeping the computation shown.
+    var links = languages.map(function (other) {
+        var link = document.createElement('a');
+        link.hreflang = other.lang;
+        link.lang = other.lang;
+        link.textContent = other.name;
+        link.addEventListener('click', function (event) {
+            event.preventDefault();
+            lang = other.lang;
+            applyTexts();
+            if (shown !== null) {
+                request(shown.values, 'replace');
+            } else {
+                simpsonAddress.write(null, lang, 'replace');
+            }
+        });
+        byId('jezyki').appendChild(link);
+        return link;
+    });
+
     // Writes every fixed text in the language, and the links to the
-    // other, which keep the computation shown.
+    // others, which keep the computation shown.
     function applyTexts() {
-        texts = simpsonTexts[lang];
+        texts = textsOf(lang);
         document.documentElement.lang = lang;
         document.title = texts.title;
         Object.keys(texts.fixed).forEach(function (id) {
@@ -84,10 +115,9 @@
         // Answers too long for a link leave the page's address alone.
         var values = shown === null || !simpsonAddress.fits(shown.values) ? null
             : shown.values;
-        ['pl', 'en'].forEach(function (l) {
-            var link = byId(l === 'pl' ? 'po-polsku' : 'po-angielsku');
-            link.href = simpsonAddress.query(values, l);
-            if (l === lang) {
+        links.forEach(function (link) {
+            link.href = simpsonAddress.query(values, link.lang);
+            if (link.lang === lang) {
                 link.setAttribute('aria-current', 'true');
             } else {
                 link.removeAttribute('aria-current');
@@ -141,7 +171,14 @@
         }
         return outcome.stderr.replace(/\n$/, '');
     }
-    var resultPrefix = 'Simpson tako rzecze: ';
+    // The number of a result line, after its last blank: the program
+    // writes "Simpson tako rzecze: " and the number, which has none.
+    function printedNumber(line) {
+        return line.slice(line.lastIndexOf(' ') + 1);
+    }
+    // The program's lines are Polish (main.cpp), whatever the page's
+    // language.
+    var programLang = 'pl';
 
     // Shows a line and the status below it, and which answers they are
     // for (as the address writes them), which tests wait for.  A result's
@@ -150,17 +187,18 @@
         el.answer.className = kind;
         el.line.textContent = '';
         if (kind === 'wynik') {
-            el.line.appendChild(document.createTextNode(resultPrefix));
+            var printed = printedNumber(text);
+            el.line.appendChild(document.createTextNode(
+                text.slice(0, text.length - printed.length)));
             var number = document.createElement('span');
             number.className = 'liczba';
-            number.textContent = text.slice(resultPrefix.length);
+            number.textContent = printed;
             el.line.appendChild(number);
         } else {
             el.line.textContent = text;
         }
-        // The program's lines are Polish, whatever the page's language.
-        el.line.lang = kind === 'awaria' ? lang : 'pl';
-        el.line.dataset.zapytanie = simpsonAddress.query(values, 'pl');
+        el.line.lang = kind === 'awaria' ? lang : programLang;
+        el.line.dataset.zapytanie = simpsonAddress.query(values, languages[0].lang);
         var means = texts.meaning !== null && kind !== 'awaria'
             ? texts.meaning(text) : null;
         el.meaning.textContent = means === null ? '' : means;
@@ -252,7 +290,7 @@
         var same = simpsonLines.read(el, texts, read, [values.a, values.b, values.n]);
         fields.showSteps(read.lkrokow, same, texts);
         shown = { values: values, read: read, points: points, line: text,
-                  printed: text.slice(resultPrefix.length) };
+                  printed: printedNumber(text) };
         languageLinks();
         // The exact numbers are worked out in the workers while the rule's
         // picture is drawn, and then the error figure.
@@ -462,19 +500,6 @@
         } else {
             shownLink();
         }
-    });
-    // The language switches in place, keeping the computation.
-    ['po-polsku', 'po-angielsku'].forEach(function (id) {
-        byId(id).addEventListener('click', function (event) {
-            event.preventDefault();
-            lang = id === 'po-polsku' ? 'pl' : 'en';
-            applyTexts();
-            if (shown !== null) {
-                request(shown.values, 'replace');
-            } else {
-                simpsonAddress.write(null, lang, 'replace');
-            }
-        });
     });
     window.addEventListener('popstate', function () {
         var back = simpsonAddress.linked(location.search);

@@ -11,9 +11,10 @@
 //
 // makeSimpsonParts(integral) takes integral.js's functions and refers to
 // nothing else, so that worker.js can run it off the page's thread too.
-'use strict';
 
-function makeSimpsonParts(I) {
+import simpsonIntegral from './integral.js';
+
+export function makeSimpsonParts(I) {
     var guard = 32;
 
     function big(n) {
@@ -176,11 +177,6 @@ function makeSimpsonParts(I) {
     return { f: f, exactPoints: exactPoints, parts: parts, halfStep: halfStep };
 }
 
-var simpsonParts = makeSimpsonParts(
-    typeof simpsonIntegral === 'undefined' ? require('./integral.js')
-        : simpsonIntegral);
+const simpsonParts = makeSimpsonParts(simpsonIntegral);
 
-if (typeof module !== 'undefined') {
-    module.exports = simpsonParts;
-    module.exports.makeSimpsonParts = makeSimpsonParts;
-}
+export default simpsonParts;

@@ -7,9 +7,10 @@
 // (simpson.css), so that a move of the slider at the step limit stays
 // within a frame; every row is in the page all the while, for finding,
 // printing and reading.
-'use strict';
 
-var simpsonPointsTable = (function () {
+import simpsonIntegral from './integral.js';
+
+const simpsonPointsTable = (function () {
     // The texts of point i of count: k, its kind, x, f(x), weight.
     function cells(points, i, count, texts) {
         var weight = i === 0 || i === count - 1 ? 1 : i % 2 ? 4 : 2;
@@ -138,6 +139,4 @@ var simpsonPointsTable = (function () {
     return { fill: fill, finish: finish, forget: forget };
 })();
 
-if (typeof module !== 'undefined') {
-    module.exports = simpsonPointsTable;
-}
+export default simpsonPointsTable;

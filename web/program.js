@@ -16,9 +16,8 @@
 // classic scripts only; the build puts it with the module in
 // simpson-wasm.js.  makeSimpsonProgram refers to nothing outside itself,
 // so that worker.js can run the program off the page's thread.
-'use strict';
 
-function makeSimpsonProgram() {
+export function makeSimpsonProgram() {
     var ok = 0;
     var badf = 8;
     var spipe = 70;
@@ -352,8 +351,6 @@ function makeSimpsonProgram() {
              points: points, integrand: integrand, sweep: sweep };
 }
 
-var simpsonProgram = makeSimpsonProgram();
+const simpsonProgram = makeSimpsonProgram();
 
-if (typeof module !== 'undefined') {
-    module.exports = simpsonProgram;
-}
+export default simpsonProgram;

@@ -5,9 +5,11 @@
 // where it takes from it; a and b and the direction from one to the other;
 // the page's trapezoids on the same points, on demand.  A point's x and
 // f(x) show under the pointer, after a tap, and from the keyboard.
-'use strict';
 
-var simpsonRuleFigure = (function () {
+import simpsonDraw from './draw.js';
+import simpsonIntegral from './integral.js';
+
+const simpsonRuleFigure = (function () {
     var D = simpsonDraw;
 
     // The stretch of x the picture shows: the ends and every finite node,
@@ -342,6 +344,4 @@ var simpsonRuleFigure = (function () {
              showTrapezoids: showTrapezoids, parabola: parabola, range: range };
 })();
 
-if (typeof module !== 'undefined') {
-    module.exports = simpsonRuleFigure;
-}
+export default simpsonRuleFigure;

@@ -1,9 +1,8 @@
 // The numbers behind the error figure: for which numbers of steps, and the
 // program's results and the page's rules for each, from the module in
 // calls of bounded cost.
-'use strict';
 
-var simpsonSweep = (function () {
+const simpsonSweep = (function () {
     // The numbers of steps that the figure shows: every one up to a
     // thousand, and beyond that one in every hundredth of a decade up to
     // the limit, with n itself.
@@ -64,6 +63,4 @@ var simpsonSweep = (function () {
     return { steps: steps, run: run };
 })();
 
-if (typeof module !== 'undefined') {
-    module.exports = simpsonSweep;
-}
+export default simpsonSweep;

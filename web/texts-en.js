@@ -1,328 +1,329 @@
 // Every text of the page in English, with the keys of texts-pl.js; and the
 // meaning of each line the program prints, which stays Polish on the page.
-'use strict';
 
-var simpsonTexts = (function (texts) {
-    function count(n, one, many) {
-        return n + ' ' + (n === 1 ? one : many);
-    }
-
-    // The meaning of a line of the program, in English: it prints Polish
-    // without diacritics.  Null for a line it does not know.
-    function meaning(text) {
-        var names = [
-            [/poczatek przedzialu|poczatku przedzialu/, 'the start of the interval'],
-            [/koniec przedzialu|konca przedzialu/, 'the end of the interval'],
-            [/liczba krokow|liczby krokow/, 'the number of steps'],
-        ];
-        var name = function (polish) {
-            var found = names.filter(function (n) {
-                return n[0].test(polish);
-            });
-            return found.length > 0 ? found[0][1] : polish;
-        };
-        var rows = [
-            [/^Simpson tako rzecze: (.*)$/, function (m) {
-                return 'Thus spoke Simpson: ' + m[1];
-            }],
-            [/^Blad: (.*) zapisany z przecinkiem \(uzyj kropki, np\. 0\.5\)$/,
-             function (m) {
-                 return 'Error: ' + name(m[1]) + ' is written with a comma ' +
-                     '(use a point, e.g. 0.5)';
-             }],
-            [/^Blad: (.*) nie jest liczba \(separatorem jest kropka, np\. 0\.5\)$/,
-             function (m) {
-                 return 'Error: ' + name(m[1]) + ' is not a number (the ' +
-                     'separator is a point, e.g. 0.5)';
-             }],
-            [/^Blad: (.*) nie jest liczba calkowita$/, function (m) {
-                return 'Error: ' + name(m[1]) + ' is not a whole number';
-            }],
-            [/^Blad: (.*) poza zakresem liczb typu (int|float)$/, function (m) {
-                return 'Error: ' + name(m[1]) + ' is out of the range of ' +
-                    m[2] + ' numbers';
-            }],
-            [/^Blad: za duzo krokow \(najwyzej (\d+)\)$/, function (m) {
-                return 'Error: too many steps (at most ' + m[1] + ')';
-            }],
-            [/^Blad: brak (.*) \(koniec danych wejsciowych\)$/, function (m) {
-                return 'Error: no ' + name(m[1]).replace(/^the /, '') +
-                    ' (end of input)';
-            }],
-            [/^Blad: nie mozna czytac standardowego wejscia$/, function () {
-                return 'Error: standard input cannot be read';
-            }],
-            [/^Blad: nie mozna zapisac wyniku na standardowe wyjscie$/, function () {
-                return 'Error: the result cannot be written to standard output';
-            }],
-            [/^Blad: nie mozna zapisac na standardowe wyjscie$/, function () {
-                return 'Error: standard output cannot be written';
-            }],
-        ];
-        for (var i = 0; i < rows.length; i++) {
-            var m = rows[i][0].exec(text);
-            if (m !== null) {
-                return 'Meaning: ' + rows[i][1](m) + '.';
-            }
-        }
-        return null;
-    }
-
-    texts.en = {
-        lang: 'en',
-        title: 'Thus spoke Simpson: an integral by the composite Simpson rule',
-        languages: 'Language',
-        fixed: {
-            naglowek: 'Thus spoke Simpson',
-            wstep: 'The program <code>simpson</code> integrates ' +
-                '<var>f</var>(<var>x</var>) = e<sup>−<var>x</var>²</sup> + 0.5 + ' +
-                'sin <var>x</var> by the composite Simpson rule: it splits the ' +
-                'interval into equal steps and on each replaces <var>f</var> by ' +
-                'the parabola through its values at both ends and at the middle ' +
-                'of the step. It computes in single precision, so every computer ' +
-                'gives the same result. This page runs the program itself, built ' +
-                'for WebAssembly, and shows its answer as it prints it, in Polish.',
-            umowa: 'A step of the program is one parabola, that is two ' +
-                'subintervals of the textbook\'s Simpson rule: 4 steps are 8 ' +
-                'subintervals of width <var>h</var> = step / 2.',
-            'etykieta-a': 'Start of the interval',
-            'etykieta-b': 'End of the interval',
-            'etykieta-n': 'Number of steps',
-            oblicz: 'Compute',
-            'naglowek-odpowiedzi': 'The program\'s answer',
-            kopiuj: 'Copy the link',
-            'etykieta-trapezy': 'Show the trapezoids (the page\'s trapezoid ' +
-                'rule on the same points)',
-            'regula-podpis': 'The graph of <var>f</var> (line), the points where ' +
-                'the program evaluates <var>f</var>: the steps\' ends (dots) and ' +
-                'their midpoints (circles), the steps\' boundaries (vertical ' +
-                'lines) and Simpson\'s parabola on each step. The area under the ' +
-                'parabolas is the result: blue adds to it, red takes from it ' +
-                '(below the axis, or above it when <var>b</var> &lt; ' +
-                '<var>a</var>).',
-            'regula-wskazowka': 'Tap or point at a point to see <var>x</var> ' +
-                'and <var>f</var>(<var>x</var>); from the keyboard, focus the ' +
-                'picture and move with the arrow keys.',
-            'tabela-tytul': 'Table of the rule\'s points',
-            'tabela-opis': 'The result is the sum of the weights times ' +
-                '<var>f</var>(<var>x</var>), times step / 6, that is ' +
-                '<var>h</var> / 3; the points inside the interval belong to two ' +
-                'steps, hence the weight 2. The numbers are the program\'s ' +
-                '(float).',
-            'kolumna-punkt': 'point',
-            'kolumna-waga': 'weight',
-            'legenda-wynik': 'the error of the program\'s result (float, ' +
-                'before printing)',
-            'legenda-regula': 'the error of Simpson\'s rule itself (exact ' +
-                'nodes, double), where it stands above double rounding',
-            'legenda-trapez': 'the error of the page\'s trapezoid rule (the ' +
-                'same points, float)',
-            'legenda-nachylenie': 'slopes −4 (Simpson) and −2 (trapezoids), ' +
-                'through the rules\' own errors',
-            'legenda-granica': 'half a unit of the sixth digit: about what ' +
-                'printing six digits adds',
-            'legenda-biezacy': 'the current number of steps',
-            'zbieznosc-podpis': 'The error on logarithmic axes. The rule\'s own ' +
-                'error falls as <var>h</var><sup>4</sup>, the trapezoid rule\'s ' +
-                'as <var>h</var><sup>2</sup>. The program\'s result follows the ' +
-                'rule until it meets the rounding of single precision, which ' +
-                'grows with every step.',
-            'dane-tytul': 'The error figure\'s data',
-            'kolumna-kroki': 'steps',
-            'kolumna-wynik': 'error of the result',
-            'kolumna-regula': 'error of the rule',
-            'kolumna-trapez': 'error of the trapezoids',
-        },
-        sliderLabel: 'Steps slider',
-        fieldNames: { a: 'Start of the interval', b: 'End of the interval',
-                      n: 'Number of steps' },
-        fieldEmpty: function (name) {
-            return 'The field “' + name + '” is empty.';
-        },
-        fieldBlank: function (name) {
-            return 'The field “' + name + '” holds a blank or a line break: ' +
-                'the program would take it for two answers.';
-        },
-        notRun: 'The program was not run.',
-        crashed: 'The program stopped: ',
-        noStatus: 'No exit status: a crash, not a result.',
-        exitStatus: function (status) {
-            return 'Exit status: ' + status;
-        },
-        working: 'Computing…',
-        answers: function (a, b, n) {
-            return 'Answers: a = ' + a + ', b = ' + b + ', n = ' + n + '.';
-        },
-        read: function (a, b, n) {
-            return 'The program read: a = ' + a + ', b = ' + b + ', n = ' + n + '.';
-        },
-        cut: function (kept, length) {
-            return kept + '… (' + count(length, 'character', 'characters') + ')';
-        },
-        exact: function (value) {
-            return 'Exact value: ' + value + '.';
-        },
-        tooSmall: 'less than 1e-1800 in size',
-        noStep: 'With 0 steps or fewer the program integrates nothing and ' +
-            'prints 0.',
-        errorOfZero: function (error) {
-            return 'Error of the result: ' + error + '.';
-        },
-        partsTitle: 'The error of the result, and its parts',
-        partsWorking: 'Computing the error\'s parts…',
-        partStep: function (h, last, b, drift) {
-            return 'Step: h = step / 2 = ' + h + '. The program\'s last node is ' +
-                last + (drift === null ? ', b exactly.'
-                    : ', not b = ' + b + ': the nodes add up the step in float, ' +
-                      'and their drift changes the result by ' + drift + '.');
-        },
-        partFloat: function (value, error) {
-            return 'The program\'s result as a float: ' + value + '; its error: ' +
-                error + '.';
-        },
-        partPrinting: function (added, whole) {
-            return 'Printing six digits adds ' + added + ', so the error of the ' +
-                'printed result is ' + whole + '.';
-        },
-        partRule: function (error) {
-            return 'The error of the rule itself (Simpson on the exact nodes ' +
-                'a + k·h, without rounding): ' + error + '. More steps make this ' +
-                'part smaller.';
-        },
-        partRounding: function (error, nodes, rest) {
-            return 'Rounding (nodes, f and sums in float): ' + error +
-                ', of it the nodes ' + nodes + ', and f and the sums ' + rest + '.';
-        },
-        rules: {
-            rule: 'At this number of steps the rule\'s own error rules: more ' +
-                'steps still help.',
-            rounding: 'At this number of steps rounding rules: more steps no ' +
-                'longer help.',
-            printing: 'At this number of steps printing six digits rules: the ' +
-                'result is right to its last printed digit.',
-        },
-        typed: function (moved, integral, rounding) {
-            return 'The program computes with float numbers, so it takes ' +
-                moved.join(' and ') + '. The integral over the interval as ' +
-                'typed is ' + integral + '; rounding the ends to float changes ' +
-                'it by ' + rounding + '.';
-        },
-        typedError: function (error) {
-            return ' That part of the error stays with any number of steps: ' +
-                'against the integral over the interval as typed the error of ' +
-                'the result is ' + error + '.';
-        },
-        movedEnd: function (float, typed) {
-            return float + ' for the typed ' + typed;
-        },
-        exactly: function (digits, whole) {
-            return digits + ' (exactly ' + whole + ')';
-        },
-        stepOverflow: 'The step (b − a) / n leaves the range of float numbers ' +
-            '(the largest is 3.40282e+38): it is infinite, and so are the nodes ' +
-            'after the first, where f is not a number. Hence the program prints ' +
-            'nan (“not a number”).',
-        nodeOverflow: 'The step is finite, but the last nodes, added up in ' +
-            'float, leave the range of float numbers (the largest is ' +
-            '3.40282e+38): they are infinite, and f is not a number there. ' +
-            'Hence the program prints nan (“not a number”).',
-        areaOverflow: 'A step\'s area or the sum of the areas leaves the range ' +
-            'of float numbers (the largest is 3.40282e+38). The program then ' +
-            'prints inf (infinity), and nan (“not a number”) where it adds ' +
-            'infinities of opposite signs.',
-        trapezoid: function (n, t2n, error2n, tn, errorN) {
-            return 'For comparison the page, not the program, computes the ' +
-                'trapezoid rule on the same ' + (2 * n + 1) + ' points, with the ' +
-                'same values of f, also in float: ' + t2n + ', error ' + error2n +
-                '; on the nodes alone (' + (n + 1) + ' points): ' + tn +
-                ', error ' + errorN + '.';
-        },
-        identity: function (combined, result) {
-            return 'Simpson\'s rule is the trapezoid rule with its leading error ' +
-                'removed: (4·T₂ₙ − Tₙ) / 3 = ' + combined + ', and the program ' +
-                'gave ' + result + ' (the difference is float rounding).';
-        },
-        linkLacks: function (names) {
-            return 'The link lacks: ' + names.join(', ') +
-                '. Fill it in and press “Compute”.';
-        },
-        linkUnknown: function (names) {
-            return 'The page does not know the link\'s parameters ' +
-                names.join(', ') + ' (it knows a, b, n and lang), so it computes ' +
-                'the example.';
-        },
-        copied: 'Link copied.',
-        linkIs: 'Link: ',
-        linkTooLong: 'These answers are too long for a link.',
-        steps: function (n) {
-            return count(n, 'step', 'steps');
-        },
-        subintervals: function (n) {
-            return count(n, 'subinterval', 'subintervals');
-        },
-        ruleTitle: function (n, a, b) {
-            return 'Simpson\'s rule: ' + texts.en.steps(n) +
-                (n >= 1 ? ' = ' + texts.en.subintervals(2 * n) : '') + ', from ' +
-                a + ' to ' + b;
-        },
-        ruleDescription: function (low, high, parabolas, points, reversed) {
-            return 'The function f on the interval from ' + low + ' to ' + high +
-                '; ' + (parabolas > 0
-                    ? count(parabolas, 'parabola', 'parabolas') + ' of Simpson ' +
-                      'through the program\'s ' + points + ' points, the steps\' ' +
-                      'ends and midpoints, the area under them shaded' +
-                      (reversed ? ', the interval reversed (b < a), so the area ' +
-                                  'above the axis counts as negative' : '')
-                    : 'no step, nothing to shade') + '.';
-        },
-        stepEnd: 'end of a step',
-        stepMiddle: 'midpoint',
-        tableEnd: 'end',
-        tableMiddle: 'midpoint',
-        errorTitle: function (mostSteps) {
-            return 'The error of the result for 1 to ' + mostSteps + ' steps';
-        },
-        errorDescription: function (exact, left, anchors) {
-            return 'The errors against the exact value ' + exact + ', on ' +
-                'logarithmic axes: of the program\'s result, of Simpson\'s rule ' +
-                'itself and of the page\'s trapezoid rule' + left + anchors + '.';
-        },
-        errorLeft: function (zero, notFinite) {
-            var parts = [];
-            if (zero > 0) {
-                parts.push('for ' + count(zero, 'number', 'numbers') +
-                           ' of steps the error is 0');
-            }
-            if (notFinite > 0) {
-                parts.push('for ' + count(notFinite, 'number', 'numbers') +
-                           ' of steps the result is not a finite number (inf or ' +
-                           'nan)');
-            }
-            return parts.length === 0 ? ''
-                : '; ' + parts.join(', and ') + ', so they are not drawn';
-        },
-        errorAnchors: function (simpson, trapezoid) {
-            return (simpson === null ? '; the rule\'s own error is lost in double ' +
-                    'rounding, so there is no line of slope −4'
-                : '; a line of slope −4 through the rule\'s own error at ' +
-                  count(simpson, 'step', 'steps')) +
-                (trapezoid === null ? ''
-                    : '; a line of slope −2 through the trapezoid rule\'s own ' +
-                      'error at ' + count(trapezoid, 'step', 'steps'));
-        },
-        errorNone: 'No error to show',
-        errorExact: 'The result is exact for every number of steps.',
-        errorNoFinite: 'No result is a finite number.',
-        axisSteps: 'number of steps',
-        axisError: '|error|',
-        announce: function (line, error) {
-            return line + (error === null ? '' : '; error ' + error);
-        },
-        meaning: meaning,
-    };
-    return texts;
-})(typeof simpsonTexts === 'undefined' ? {} : simpsonTexts);
-
-if (typeof module !== 'undefined') {
-    module.exports = simpsonTexts;
+function count(n, one, many) {
+    return n + ' ' + (n === 1 ? one : many);
 }
+
+// The meaning of a line of the program, in English: it prints Polish
+// without diacritics.  Null for a line it does not know.
+function meaning(text) {
+    var names = [
+        [/poczatek przedzialu|poczatku przedzialu/, 'the start of the interval'],
+        [/koniec przedzialu|konca przedzialu/, 'the end of the interval'],
+        [/liczba krokow|liczby krokow/, 'the number of steps'],
+    ];
+    var name = function (polish) {
+        var found = names.filter(function (n) {
+            return n[0].test(polish);
+        });
+        return found.length > 0 ? found[0][1] : polish;
+    };
+    var rows = [
+        [/^Simpson tako rzecze: (.*)$/, function (m) {
+            return 'Thus spoke Simpson: ' + m[1];
+        }],
+        [/^Blad: (.*) zapisany z przecinkiem \(uzyj kropki, np\. 0\.5\)$/,
+         function (m) {
+             return 'Error: ' + name(m[1]) + ' is written with a comma ' +
+                 '(use a point, e.g. 0.5)';
+         }],
+        [/^Blad: (.*) nie jest liczba \(separatorem jest kropka, np\. 0\.5\)$/,
+         function (m) {
+             return 'Error: ' + name(m[1]) + ' is not a number (the ' +
+                 'separator is a point, e.g. 0.5)';
+         }],
+        [/^Blad: (.*) nie jest liczba calkowita$/, function (m) {
+            return 'Error: ' + name(m[1]) + ' is not a whole number';
+        }],
+        [/^Blad: (.*) poza zakresem liczb typu (int|float)$/, function (m) {
+            return 'Error: ' + name(m[1]) + ' is out of the range of ' +
+                m[2] + ' numbers';
+        }],
+        [/^Blad: za duzo krokow \(najwyzej (\d+)\)$/, function (m) {
+            return 'Error: too many steps (at most ' + m[1] + ')';
+        }],
+        [/^Blad: brak (.*) \(koniec danych wejsciowych\)$/, function (m) {
+            return 'Error: no ' + name(m[1]).replace(/^the /, '') +
+                ' (end of input)';
+        }],
+        [/^Blad: nie mozna czytac standardowego wejscia$/, function () {
+            return 'Error: standard input cannot be read';
+        }],
+        [/^Blad: nie mozna zapisac wyniku na standardowe wyjscie$/, function () {
+            return 'Error: the result cannot be written to standard output';
+        }],
+        [/^Blad: nie mozna zapisac na standardowe wyjscie$/, function () {
+            return 'Error: standard output cannot be written';
+        }],
+    ];
+    for (var i = 0; i < rows.length; i++) {
+        var m = rows[i][0].exec(text);
+        if (m !== null) {
+            return 'Meaning: ' + rows[i][1](m) + '.';
+        }
+    }
+    return null;
+}
+
+const en = {
+    lang: 'en',
+    // The language's own name, for its link.
+    name: 'English',
+    title: 'Thus spoke Simpson: an integral by the composite Simpson rule',
+    languages: 'Language',
+    // The notice without JavaScript, which the build writes into
+    // index.html (cmake/PageHtml.mjs).
+    noScript: 'This page runs the program <code>simpson</code> in the browser ' +
+        'and cannot without JavaScript: turn it on, or run the program ' +
+        'in a terminal.',
+    fixed: {
+        naglowek: 'Thus spoke Simpson',
+        wstep: 'The program <code>simpson</code> integrates ' +
+            '<var>f</var>(<var>x</var>) = e<sup>−<var>x</var>²</sup> + 0.5 + ' +
+            'sin <var>x</var> by the composite Simpson rule: it splits the ' +
+            'interval into equal steps and on each replaces <var>f</var> by ' +
+            'the parabola through its values at both ends and at the middle ' +
+            'of the step. It computes in single precision, so every computer ' +
+            'gives the same result. This page runs the program itself, built ' +
+            'for WebAssembly, and shows its answer as it prints it, in Polish.',
+        umowa: 'A step of the program is one parabola, that is two ' +
+            'subintervals of the textbook\'s Simpson rule: 4 steps are 8 ' +
+            'subintervals of width <var>h</var> = step / 2.',
+        'etykieta-a': 'Start of the interval',
+        'etykieta-b': 'End of the interval',
+        'etykieta-n': 'Number of steps',
+        oblicz: 'Compute',
+        'naglowek-odpowiedzi': 'The program\'s answer',
+        kopiuj: 'Copy the link',
+        'etykieta-trapezy': 'Show the trapezoids (the page\'s trapezoid ' +
+            'rule on the same points)',
+        'regula-podpis': 'The graph of <var>f</var> (line), the points where ' +
+            'the program evaluates <var>f</var>: the steps\' ends (dots) and ' +
+            'their midpoints (circles), the steps\' boundaries (vertical ' +
+            'lines) and Simpson\'s parabola on each step. The area under the ' +
+            'parabolas is the result: blue adds to it, red takes from it ' +
+            '(below the axis, or above it when <var>b</var> &lt; ' +
+            '<var>a</var>).',
+        'regula-wskazowka': 'Tap or point at a point to see <var>x</var> ' +
+            'and <var>f</var>(<var>x</var>); from the keyboard, focus the ' +
+            'picture and move with the arrow keys.',
+        'tabela-tytul': 'Table of the rule\'s points',
+        'tabela-opis': 'The result is the sum of the weights times ' +
+            '<var>f</var>(<var>x</var>), times step / 6, that is ' +
+            '<var>h</var> / 3; the points inside the interval belong to two ' +
+            'steps, hence the weight 2. The numbers are the program\'s ' +
+            '(float).',
+        'kolumna-punkt': 'point',
+        'kolumna-waga': 'weight',
+        'legenda-wynik': 'the error of the program\'s result (float, ' +
+            'before printing)',
+        'legenda-regula': 'the error of Simpson\'s rule itself (exact ' +
+            'nodes, double), where it stands above double rounding',
+        'legenda-trapez': 'the error of the page\'s trapezoid rule (the ' +
+            'same points, float)',
+        'legenda-nachylenie': 'slopes −4 (Simpson) and −2 (trapezoids), ' +
+            'through the rules\' own errors',
+        'legenda-granica': 'half a unit of the sixth digit: about what ' +
+            'printing six digits adds',
+        'legenda-biezacy': 'the current number of steps',
+        'zbieznosc-podpis': 'The error on logarithmic axes. The rule\'s own ' +
+            'error falls as <var>h</var><sup>4</sup>, the trapezoid rule\'s ' +
+            'as <var>h</var><sup>2</sup>. The program\'s result follows the ' +
+            'rule until it meets the rounding of single precision, which ' +
+            'grows with every step.',
+        'dane-tytul': 'The error figure\'s data',
+        'kolumna-kroki': 'steps',
+        'kolumna-wynik': 'error of the result',
+        'kolumna-regula': 'error of the rule',
+        'kolumna-trapez': 'error of the trapezoids',
+    },
+    sliderLabel: 'Steps slider',
+    fieldNames: { a: 'Start of the interval', b: 'End of the interval',
+                  n: 'Number of steps' },
+    fieldEmpty: function (name) {
+        return 'The field “' + name + '” is empty.';
+    },
+    fieldBlank: function (name) {
+        return 'The field “' + name + '” holds a blank or a line break: ' +
+            'the program would take it for two answers.';
+    },
+    notRun: 'The program was not run.',
+    crashed: 'The program stopped: ',
+    noStatus: 'No exit status: a crash, not a result.',
+    exitStatus: function (status) {
+        return 'Exit status: ' + status;
+    },
+    working: 'Computing…',
+    answers: function (a, b, n) {
+        return 'Answers: a = ' + a + ', b = ' + b + ', n = ' + n + '.';
+    },
+    read: function (a, b, n) {
+        return 'The program read: a = ' + a + ', b = ' + b + ', n = ' + n + '.';
+    },
+    cut: function (kept, length) {
+        return kept + '… (' + count(length, 'character', 'characters') + ')';
+    },
+    exact: function (value) {
+        return 'Exact value: ' + value + '.';
+    },
+    tooSmall: 'less than 1e-1800 in size',
+    noStep: 'With 0 steps or fewer the program integrates nothing and ' +
+        'prints 0.',
+    errorOfZero: function (error) {
+        return 'Error of the result: ' + error + '.';
+    },
+    partsTitle: 'The error of the result, and its parts',
+    partsWorking: 'Computing the error\'s parts…',
+    partStep: function (h, last, b, drift) {
+        return 'Step: h = step / 2 = ' + h + '. The program\'s last node is ' +
+            last + (drift === null ? ', b exactly.'
+                : ', not b = ' + b + ': the nodes add up the step in float, ' +
+                  'and their drift changes the result by ' + drift + '.');
+    },
+    partFloat: function (value, error) {
+        return 'The program\'s result as a float: ' + value + '; its error: ' +
+            error + '.';
+    },
+    partPrinting: function (added, whole) {
+        return 'Printing six digits adds ' + added + ', so the error of the ' +
+            'printed result is ' + whole + '.';
+    },
+    partRule: function (error) {
+        return 'The error of the rule itself (Simpson on the exact nodes ' +
+            'a + k·h, without rounding): ' + error + '. More steps make this ' +
+            'part smaller.';
+    },
+    partRounding: function (error, nodes, rest) {
+        return 'Rounding (nodes, f and sums in float): ' + error +
+            ', of it the nodes ' + nodes + ', and f and the sums ' + rest + '.';
+    },
+    rules: {
+        rule: 'At this number of steps the rule\'s own error rules: more ' +
+            'steps still help.',
+        rounding: 'At this number of steps rounding rules: more steps no ' +
+            'longer help.',
+        printing: 'At this number of steps printing six digits rules: the ' +
+            'result is right to its last printed digit.',
+    },
+    typed: function (moved, integral, rounding) {
+        return 'The program computes with float numbers, so it takes ' +
+            moved.join(' and ') + '. The integral over the interval as ' +
+            'typed is ' + integral + '; rounding the ends to float changes ' +
+            'it by ' + rounding + '.';
+    },
+    typedError: function (error) {
+        return ' That part of the error stays with any number of steps: ' +
+            'against the integral over the interval as typed the error of ' +
+            'the result is ' + error + '.';
+    },
+    movedEnd: function (float, typed) {
+        return float + ' for the typed ' + typed;
+    },
+    exactly: function (digits, whole) {
+        return digits + ' (exactly ' + whole + ')';
+    },
+    stepOverflow: 'The step (b − a) / n leaves the range of float numbers ' +
+        '(the largest is 3.40282e+38): it is infinite, and so are the nodes ' +
+        'after the first, where f is not a number. Hence the program prints ' +
+        'nan (“not a number”).',
+    nodeOverflow: 'The step is finite, but the last nodes, added up in ' +
+        'float, leave the range of float numbers (the largest is ' +
+        '3.40282e+38): they are infinite, and f is not a number there. ' +
+        'Hence the program prints nan (“not a number”).',
+    areaOverflow: 'A step\'s area or the sum of the areas leaves the range ' +
+        'of float numbers (the largest is 3.40282e+38). The program then ' +
+        'prints inf (infinity), and nan (“not a number”) where it adds ' +
+        'infinities of opposite signs.',
+    trapezoid: function (n, t2n, error2n, tn, errorN) {
+        return 'For comparison the page, not the program, computes the ' +
+            'trapezoid rule on the same ' + (2 * n + 1) + ' points, with the ' +
+            'same values of f, also in float: ' + t2n + ', error ' + error2n +
+            '; on the nodes alone (' + (n + 1) + ' points): ' + tn +
+            ', error ' + errorN + '.';
+    },
+    identity: function (combined, result) {
+        return 'Simpson\'s rule is the trapezoid rule with its leading error ' +
+            'removed: (4·T₂ₙ − Tₙ) / 3 = ' + combined + ', and the program ' +
+            'gave ' + result + ' (the difference is float rounding).';
+    },
+    linkLacks: function (names) {
+        return 'The link lacks: ' + names.join(', ') +
+            '. Fill it in and press “Compute”.';
+    },
+    linkUnknown: function (names) {
+        return 'The page does not know the link\'s parameters ' +
+            names.join(', ') + ' (it knows a, b, n and lang), so it computes ' +
+            'the example.';
+    },
+    copied: 'Link copied.',
+    linkIs: 'Link: ',
+    linkTooLong: 'These answers are too long for a link.',
+    steps: function (n) {
+        return count(n, 'step', 'steps');
+    },
+    subintervals: function (n) {
+        return count(n, 'subinterval', 'subintervals');
+    },
+    ruleTitle: function (n, a, b) {
+        return 'Simpson\'s rule: ' + en.steps(n) +
+            (n >= 1 ? ' = ' + en.subintervals(2 * n) : '') + ', from ' +
+            a + ' to ' + b;
+    },
+    ruleDescription: function (low, high, parabolas, points, reversed) {
+        return 'The function f on the interval from ' + low + ' to ' + high +
+            '; ' + (parabolas > 0
+                ? count(parabolas, 'parabola', 'parabolas') + ' of Simpson ' +
+                  'through the program\'s ' + points + ' points, the steps\' ' +
+                  'ends and midpoints, the area under them shaded' +
+                  (reversed ? ', the interval reversed (b < a), so the area ' +
+                              'above the axis counts as negative' : '')
+                : 'no step, nothing to shade') + '.';
+    },
+    stepEnd: 'end of a step',
+    stepMiddle: 'midpoint',
+    tableEnd: 'end',
+    tableMiddle: 'midpoint',
+    errorTitle: function (mostSteps) {
+        return 'The error of the result for 1 to ' + mostSteps + ' steps';
+    },
+    errorDescription: function (exact, left, anchors) {
+        return 'The errors against the exact value ' + exact + ', on ' +
+            'logarithmic axes: of the program\'s result, of Simpson\'s rule ' +
+            'itself and of the page\'s trapezoid rule' + left + anchors + '.';
+    },
+    errorLeft: function (zero, notFinite) {
+        var parts = [];
+        if (zero > 0) {
+            parts.push('for ' + count(zero, 'number', 'numbers') +
+                       ' of steps the error is 0');
+        }
+        if (notFinite > 0) {
+            parts.push('for ' + count(notFinite, 'number', 'numbers') +
+                       ' of steps the result is not a finite number (inf or ' +
+                       'nan)');
+        }
+        return parts.length === 0 ? ''
+            : '; ' + parts.join(', and ') + ', so they are not drawn';
+    },
+    errorAnchors: function (simpson, trapezoid) {
+        return (simpson === null ? '; the rule\'s own error is lost in double ' +
+                'rounding, so there is no line of slope −4'
+            : '; a line of slope −4 through the rule\'s own error at ' +
+              count(simpson, 'step', 'steps')) +
+            (trapezoid === null ? ''
+                : '; a line of slope −2 through the trapezoid rule\'s own ' +
+                  'error at ' + count(trapezoid, 'step', 'steps'));
+    },
+    errorNone: 'No error to show',
+    errorExact: 'The result is exact for every number of steps.',
+    errorNoFinite: 'No result is a finite number.',
+    axisSteps: 'number of steps',
+    axisError: '|error|',
+    announce: function (line, error) {
+        return line + (error === null ? '' : '; error ' + error);
+    },
+    meaning: meaning,
+};
+
+export default en;

@@ -9,10 +9,13 @@
 // program.js, integral.js, parts.js and the jobs below (each refers to
 // nothing outside itself).  Where no worker can be made, all of it runs on
 // the page's thread.
-'use strict';
+
+import simpsonIntegral, { makeSimpsonIntegral } from './integral.js';
+import simpsonParts, { makeSimpsonParts } from './parts.js';
+import simpsonProgram, { makeSimpsonProgram } from './program.js';
 
 // The jobs, each taking plain data and giving plain data back.
-function makeSimpsonJobs(I, P) {
+export function makeSimpsonJobs(I, P) {
     var twelve = function (compute) {
         return I.decide(compute, 12, 6);
     };
@@ -129,7 +132,7 @@ function makeSimpsonJobs(I, P) {
     return { answer: answer, parts: parts, errors: errors };
 }
 
-var simpsonWorker = (function () {
+const simpsonWorker = (function () {
     var local = null;
     function jobsHere() {
         local = local || makeSimpsonJobs(simpsonIntegral, simpsonParts);
@@ -322,6 +325,4 @@ var simpsonWorker = (function () {
     return { ask: ask, errors: errors, program: program, warm: warm };
 })();
 
-if (typeof module !== 'undefined') {
-    module.exports = { makeSimpsonJobs: makeSimpsonJobs };
-}
+export default simpsonWorker;

@@ -2,15 +2,11 @@
 // draws through the program's points, the range it shows, and the labels
 // of its axes.
 
-import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-const require = createRequire(import.meta.url);
-const draw = require('../draw.js');
-globalThis.simpsonDraw = draw;
-globalThis.simpsonIntegral = require('../integral.js');
-const rule = require('../rule-figure.js');
+import draw from '../draw.js';
+import rule from '../rule-figure.js';
 
 test('a parabola runs through its three points', () => {
     // Any three values: the page has no f of its own.

@@ -6,12 +6,10 @@
 // SIMPSON_INTEGRALS=TABLE checks another table of the same form instead.
 
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-const require = createRequire(import.meta.url);
-const exact = require('../integral.js');
+import exact from '../integral.js';
 
 const table = JSON.parse(readFileSync(process.env.SIMPSON_INTEGRALS ??
     new URL('integrals.json', import.meta.url), 'utf8'));

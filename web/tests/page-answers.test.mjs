@@ -6,6 +6,7 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import pl from '../texts-pl.js';
 import { answerFor, ask, limitOf, lineFor, marks, open, query, session, settled }
     from './page.mjs';
 
@@ -175,7 +176,7 @@ describe('the page served over HTTP', () => {
         assert.equal(await page.evaluate(() => location.search), '');
         await page.locator('#kopiuj').click();
         assert.equal(await page.locator('#skopiowano').textContent(),
-                     await page.evaluate(() => simpsonTexts.pl.linkTooLong));
+                     pl.linkTooLong);
     });
 
     test('asks no other host and logs no error', () => {

@@ -75,7 +75,7 @@ function rise(line, { sx, sy }) {
 // double, for every number of steps, from the module in the page.
 function sweepIn(page, a, b) {
     return page.evaluate(async ([a, b]) => {
-        const module = await simpsonProgram.compile(simpsonWasm);
+        const module = await simpsonModule;
         const { mostSteps } = await simpsonProgram.describe(module);
         const read = await simpsonProgram.read(module, `${a}\n${b}\n1\n`);
         const s = await simpsonProgram.sweep(module, read.pp, read.kp, 1, mostSteps);

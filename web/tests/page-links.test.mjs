@@ -7,6 +7,7 @@
 
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { languages } from '../languages.js';
 import { answerFor, ask, limitOf, lineFor, marks, open, query, session, settled }
     from './page.mjs';
 
@@ -94,6 +95,31 @@ describe('a link', () => {
 });
 
 describe('the language', () => {
+    // Each language of languages.js, by a link of its own: every fixed
+    // text in its place, the link of each language there, the current one
+    // marked, and the program's line in Polish.
+    for (const texts of languages) {
+        test(`${texts.lang}: the page has every text of its own`, async () => {
+            const suffix = texts === languages[0] ? '' : `&lang=${texts.lang}`;
+            const { page, record } = await open(shared,
+                                                shared.base + '?a=0&b=1&n=10' + suffix);
+            await lineFor(page, query('0', '1', '10'));
+            assert.equal(await page.evaluate(() => document.documentElement.lang),
+                         texts.lang);
+            assert.equal(await page.title(), texts.title);
+            const shown = await page.evaluate((ids) => ids.map((id) =>
+                document.getElementById(id).innerHTML), Object.keys(texts.fixed));
+            assert.deepEqual(shown, Object.values(texts.fixed));
+            const links = await page.locator('#jezyki a').evaluateAll((all) =>
+                all.map((a) => [a.hreflang, a.textContent, a.hasAttribute('aria-current')]));
+            assert.deepEqual(links, languages.map((other) =>
+                [other.lang, other.name, other === texts]));
+            assert.equal(await page.locator('#wiersz').getAttribute('lang'), 'pl');
+            assert.deepEqual(record.errors, []);
+            await page.close();
+        });
+    }
+
     // In place: the page is not loaded again, so a link served over HTTP
     // that is no longer there does not matter; the computation stays, and
     // the address says the language.
@@ -103,15 +129,15 @@ describe('the language', () => {
         await page.evaluate(() => {
             window.stayed = true;
         });
-        await page.locator('#po-angielsku').click();
+        await page.locator('#jezyki a[hreflang=en]').click();
         await page.locator('#dokladnie', { hasText: 'Exact value' }).waitFor();
         assert.equal(await page.evaluate(() => window.stayed), true);
         assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
         assert.equal(new URL(page.url()).search, '?a=0&b=3&n=4&lang=en');
         assert.equal(await page.locator('#etykieta-a').textContent(), 'Start of the interval');
         assert.equal(await page.locator('#wiersz').textContent(), 'Simpson tako rzecze: 4.37642');
-        assert.equal(await page.locator('#po-polsku').getAttribute('href'), '?a=0&b=3&n=4');
-        await page.locator('#po-polsku').click();
+        assert.equal(await page.locator('#jezyki a[hreflang=pl]').getAttribute('href'), '?a=0&b=3&n=4');
+        await page.locator('#jezyki a[hreflang=pl]').click();
         await page.locator('#dokladnie', { hasText: 'Wartość' }).waitFor();
         assert.equal(new URL(page.url()).search, '?a=0&b=3&n=4');
         assert.deepEqual(record.errors, []);

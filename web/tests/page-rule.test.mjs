@@ -7,6 +7,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { answerFor, limitOf, lineFor, marks, open, query, session } from './page.mjs';
+import integral from '../integral.js';
 
 const shared = session('rule');
 
@@ -160,10 +161,10 @@ describe('the rule\'s picture', () => {
         assert.equal(await page.locator('#punkty tr').count(), 2 * limit - 1);
         const last = await page.locator('#punkty tr').last().evaluate((tr) =>
             [...tr.children].map((td) => td.textContent));
-        const end = await page.evaluate(async (n) => {
+        const end = integral.printed(await page.evaluate(async (n) => {
             const points = await simpsonProgram.points(await simpsonModule, 0, 10, n);
-            return simpsonIntegral.printed(points.x.at(-1), 9);
-        }, limit - 1);
+            return points.x.at(-1);
+        }, limit - 1), 9);
         assert.deepEqual([last[1], last[2]], ['koniec', end]);
         await answerFor(page, '0', '1', '1');
         await page.waitForFunction(() => document.querySelectorAll('#punkty tr').length === 3);

@@ -148,13 +148,13 @@ export function marks(page, name) {
 // The limit of steps, as the module tells the page.
 export function limitOf(page) {
     return page.evaluate(async () =>
-        (await simpsonProgram.describe(await simpsonProgram.compile(simpsonWasm))).mostSteps);
+        (await simpsonProgram.describe(await simpsonModule)).mostSteps);
 }
 
 // The program's printed number for answers, run in the page.
 export function printedIn(page, a, b, counts) {
     return page.evaluate(async ([a, b, counts]) => {
-        const module = await simpsonProgram.compile(simpsonWasm);
+        const module = await simpsonModule;
         const out = [];
         for (const n of counts) {
             const run = await simpsonProgram.run(module, `${a}\n${b}\n${n}\n`);

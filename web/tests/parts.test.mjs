@@ -8,15 +8,13 @@
 // the table is stale and says how to write it again.
 
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-const require = createRequire(import.meta.url);
-const integral = require('../integral.js');
-const parts = require('../parts.js');
-const program = require('../program.js');
-const { makeSimpsonJobs } = require('../worker.js');
+import integral from '../integral.js';
+import parts from '../parts.js';
+import program from '../program.js';
+import { makeSimpsonJobs } from '../worker.js';
 const jobs = makeSimpsonJobs(integral, parts);
 
 const table = JSON.parse(readFileSync(new URL('parts.json', import.meta.url), 'utf8'));

@@ -6,15 +6,13 @@
 // integral table's generator, held against the module's f.
 
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-const require = createRequire(import.meta.url);
-const program = require('../program.js');
-const integral = require('../integral.js');
-const parts = require('../parts.js');
-const sweeps = require('../sweep.js');
+import program from '../program.js';
+import integral from '../integral.js';
+import parts from '../parts.js';
+import sweeps from '../sweep.js';
 
 // A module in bytes, a reactor as the page's: one memory, an empty
 // _initialize, simpson_uruchom (which runs the program) with the body

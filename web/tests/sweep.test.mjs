@@ -1,12 +1,10 @@
 // Which numbers of steps the error figure shows, and that the calls it
 // makes for them, each of bounded cost, give every one its own numbers.
 
-import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-const require = createRequire(import.meta.url);
-const sweep = require('../sweep.js');
+import sweep from '../sweep.js';
 
 for (const [limit, n] of [[1, 1], [499, 10], [2500, 1777], [100000, 99999]]) {
     test(`the steps to ${limit}: every one to 1000, then 2.3 % apart, and ${n}`, () => {

@@ -1,17 +1,17 @@
-// The page's two tables of texts (texts-pl.js, texts-en.js) hold the same
-// texts: the same keys, each a string in both or a function of as many
-// arguments in both; every fixed text fills an element of index.html, and
-// every element of index.html that a text fills has one; and the English
-// meaning knows every line the program prints, from main.cpp's own texts.
+// Every language of languages.js has the same texts as the first: the same
+// keys, each a string in each or a function of as many arguments in each,
+// and every texts file of web/ is a language of the list; every fixed text
+// fills an element of index.html, and every element of index.html that a
+// text fills has one; and the English meaning knows every line the program
+// prints, from main.cpp's own texts.
 
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { readdirSync, readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-const require = createRequire(import.meta.url);
-const { pl } = require('../texts-pl.js');
-const { en } = require('../texts-en.js');
+import { languages } from '../languages.js';
+import en from '../texts-en.js';
+const [first] = languages;
 const html = readFileSync(new URL('../index.html', import.meta.url), 'utf8');
 const source = readFileSync(new URL('../../main.cpp', import.meta.url), 'utf8');
 
@@ -29,16 +29,26 @@ function shape(table, path = '') {
     });
 }
 
-test('both languages have the same texts', () => {
+test('every language has the texts of the first', () => {
     const loose = (lines) => lines.map((line) => line.replace(
         /: (null or function|function\/1)$/, ': maybe a function'));
-    // The meaning of the program's lines is English's alone.
-    assert.deepEqual(loose(shape(en)).filter((l) => !l.startsWith('meaning')),
-                     loose(shape(pl)).filter((l) => !l.startsWith('meaning')));
+    // The meaning of the program's lines is for languages but Polish.
+    const kept = (texts) => loose(shape(texts)).filter((l) => !l.startsWith('meaning'));
+    for (const texts of languages.slice(1)) {
+        assert.deepEqual(kept(texts), kept(first), texts.lang);
+    }
+});
+
+test('every texts file is a language of the list, once', () => {
+    const files = readdirSync(new URL('..', import.meta.url))
+        .filter((name) => /^texts-.+\.js$/.test(name)).sort();
+    const listed = languages.map((texts) => `texts-${texts.lang}.js`);
+    assert.deepEqual([...listed].sort(), files);
+    assert.equal(new Set(listed).size, listed.length);
 });
 
 test('every fixed text has its element, and every element its text', () => {
-    for (const id of Object.keys(pl.fixed)) {
+    for (const id of Object.keys(first.fixed)) {
         assert.match(html, new RegExp(`id="${id}"`), id);
     }
     // Elements that the page fills with a fixed text are empty in
@@ -46,7 +56,7 @@ test('every fixed text has its element, and every element its text', () => {
     // without scripts.
     const empty = [...html.matchAll(/<(p|span|summary|th|label|button|h1|h2|figcaption) id="([^"]+)"[^>]*><\/\1>/g)]
         .map((m) => m[2]);
-    const filled = new Set([...Object.keys(pl.fixed), 'wiersz']);
+    const filled = new Set([...Object.keys(first.fixed), 'wiersz']);
     const byScript = ['regula-naglowek', 'zbieznosc-naglowek', 'czekam', 'o-odnosniku',
                       'znaczenie', 'kod', 'do-druku', 'odczytano', 'dokladnie', 'wpisano',
                       'uwaga', 'trapez', 'tozsamosc', 'skopiowano', 'ogloszenie',
@@ -54,8 +64,8 @@ test('every fixed text has its element, and every element its text', () => {
     for (const id of empty) {
         assert.ok(filled.has(id) || byScript.includes(id), `${id} is never filled`);
     }
-    assert.match(html, new RegExp(`<h1 id="naglowek">${pl.fixed.naglowek}</h1>`));
-    assert.match(html, new RegExp(`<title>${pl.title}</title>`));
+    assert.match(html, new RegExp(`<h1 id="naglowek">${first.fixed.naglowek}</h1>`));
+    assert.match(html, new RegExp(`<title>${first.title}</title>`));
 });
 
 test('the English meaning knows every line the program prints', () => {
