@@ -4,14 +4,14 @@
 # scripts/release, source-archive, buildinfo and checksums run in a git
 # repository of their own in PREFIX, of a CMakeLists.txt and a README,
 # beside a stand-in of scripts/needs that finds nothing missing and names
-# g++ as what a release takes, with stand-ins
-# first on PATH: cmake, whose workflows record their environment and make
-# a package; npm, which writes its cache where it is told to, and in
-# ~/.npm where not; dpkg-query, which tells the versions of the libraries
-# and of the packages.  The maker's environment holds the variables that
-# would compile into a program or change the generator, and a HOME whose
-# git configuration turns line ends and names a template that leaves
-# files out.
+# g++ as what a release takes, with stand-ins first on PATH: cmake, whose
+# workflows record their environment and make a package, in a source that
+# holds its README; npm, which writes its cache where it is told to, and
+# in ~/.npm where not; dpkg-query, which tells the versions of the
+# libraries and of the packages.  The maker's environment holds the
+# variables that would compile into a program, change the generator or
+# leave a file out of an archive, and a HOME whose git configuration turns
+# line ends and names a template that leaves files out.
 cmake_minimum_required(VERSION 3.25)
 find_program(GIT git)
 if(NOT GIT)
@@ -41,6 +41,7 @@ stand_in(${PREFIX}/bin/cmake [=[
 case "$*" in
 --list-presets=package) printf '  "x86_64"\n' ;;
 '--workflow --preset '*)
+    test -f README.md || exit 1
     env >"@PREFIX@/record/env-$3"
     mkdir -p "build-$3"
     echo package >"build-$3/simpson-9.9.9-linux-x86_64.tar.gz" ;;
@@ -79,6 +80,7 @@ endforeach()
 set(maker HOME=${hostile} "PATH=${PREFIX}/bin:$ENV{PATH}"
     CFLAGS=-DHOSTILE CXXFLAGS=-DHOSTILE CPPFLAGS=-DHOSTILE LDFLAGS=-static
     CMAKE_GENERATOR=Ninja XDG_CONFIG_HOME=${hostile}/.config
+    TAR_OPTIONS=--exclude=README.md GZIP=--rsyncable
     SOURCE_DATE_EPOCH=1700000000)
 
 # Made here, with the oldest Debian's libraries.
@@ -98,7 +100,7 @@ endif()
 foreach(workflow default x86_64)
     file(READ ${record}/env-${workflow} environment)
     foreach(name CFLAGS CXXFLAGS CPPFLAGS LDFLAGS CMAKE_GENERATOR
-            XDG_CONFIG_HOME)
+            XDG_CONFIG_HOME TAR_OPTIONS GZIP)
         if(environment MATCHES "(^|\n)${name}=")
             message(FATAL_ERROR "the ${workflow} workflow ran with the \
 maker's ${name}")
