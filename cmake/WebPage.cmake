@@ -20,6 +20,7 @@ target_compile_definitions(simpson_page PRIVATE
 simpson_choose_link(simpson_page)
 
 set(web ${PROJECT_BINARY_DIR}/web)
+file(MAKE_DIRECTORY ${web})
 # zip makes the archive, esbuild the page's scripts; at configure time, so
 # that a missing one is told with its package before anything is built.
 simpson_find_tool(ZIP zip NAMES zip)
