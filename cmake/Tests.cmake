@@ -158,6 +158,12 @@ add_test(NAME HandCopiesMatchTheSource
         -DVERSION=${PROJECT_VERSION}
         -P ${PROJECT_SOURCE_DIR}/tests/check_copies.cmake)
 
+# The tables of expected values were made from the reference, the model
+# and the scripts as they stand.
+add_test(NAME TablesFollowTheReference
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+        -P ${PROJECT_SOURCE_DIR}/tests/check_tables.cmake)
+
 # The presets, the docs, CI and the release name the same platforms.
 add_test(NAME PlatformListsAgree
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
@@ -202,7 +208,8 @@ string(REPLACE ";" "|" html_arg "${html_manuals}")
 set(check_install_args
     -DBUILD=${PROJECT_BINARY_DIR} -DFILES=${files_arg} -DCRLF=${crlf_arg}
     -DHTML=${html_arg}
-    -DPROGRAM=${installed_program} -DLAUNCHER=${launcher_arg})
+    -DPROGRAM=${installed_program} -DLAUNCHER=${launcher_arg}
+    -DRESULTS=${PROJECT_SOURCE_DIR}/tests/results.tsv)
 
 # The README's uninstall lines leave nothing of an install into ~/.local
 # or /usr/local.

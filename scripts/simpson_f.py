@@ -1,16 +1,23 @@
-"""The program's f, e^(-x^2) + 0.5 + sin x, and an antiderivative of it, in
-mpmath: the one copy that scripts/integral-table and
-scripts/error-parts-table compute the tests' tables from.  The page's tests
-hold this f against the module's (the "f" rows of web/tests/integrals.json),
-and check_primitive() holds the antiderivative against this f, so that a
-change of main.cpp's f fails the tests until both follow it here.
+"""The program's f, e^(-x^2) + 0.5 + sin x, and an antiderivative of it:
+the one reference that the tests' tables are computed from (by
+scripts/results-table, scripts/integral-table and scripts/error-parts-table,
+each of which records this file's hash in its table, so that a table made
+from another f fails the test TablesFollowTheReference).
+
+f is written once, for mpmath's numbers by default, or for doubles with
+Python's math (whose exp and sin are the C library's, as the program's
+are), its terms added in the order the program adds them; the program's
+arithmetic around it is scripts/simpson_program.py's.  check_primitive()
+holds the antiderivative against f, so that a change of f here stops the
+scripts until both follow it.  Changing f: docs/maintaining.md.
 """
 
 from mpmath import mp, mpf
 
 
-def f(x):
-    return mp.exp(-x * x) + mpf(0.5) + mp.sin(x)
+def f(x, exp=mp.exp, sin=mp.sin):
+    """f at x: e^(-x^2), then 0.5, then sin x, added in that order."""
+    return exp(-(x * x)) + 0.5 + sin(x)
 
 
 def primitive(x):

@@ -2,7 +2,8 @@
 # (paths relative to the top, separated by |), of which those in CRLF end
 # every line with CRLF, the HTML manuals HTML (see below), and the
 # program PROGRAM, which runs (under
-# LAUNCHER, where it needs one) and integrates.
+# LAUNCHER, where it needs one) and integrates as RESULTS, the table of
+# results, says it must.
 #
 # Either installs the build BUILD into PREFIX, or, with GENERATOR, makes
 # that package of BUILD with cpack and unpacks it into PREFIX: a .deb with
@@ -99,14 +100,21 @@ foreach(pair IN LISTS HTML)
     endforeach()
 endforeach()
 
+# The program integrates 0 to 1 in 10 steps as the table of results
+# (RESULTS, tests/results.tsv) says it must.
 string(REPLACE "|" ";" LAUNCHER "${LAUNCHER}")
+file(STRINGS ${RESULTS} row REGEX "^0\t1\t10\t")
+string(REPLACE "\t" ";" row "${row}")
+list(GET row 3 printed)
 file(WRITE ${PREFIX}/answers "0 1 10\n")
 execute_process(
     COMMAND ${LAUNCHER} ${top}/${PROGRAM}
     INPUT_FILE ${PREFIX}/answers
     OUTPUT_VARIABLE output
     RESULT_VARIABLE status)
-if(NOT status EQUAL 0
-        OR NOT output MATCHES "\nSimpson tako rzecze: 1\\.70652$")
-    message(FATAL_ERROR "${top}/${PROGRAM}: status ${status}, output:\n${output}")
+string(REPLACE "\r" "" output "${output}")
+if(NOT status EQUAL 0 OR NOT output MATCHES "\nSimpson tako rzecze: ([^\n]*)$"
+        OR NOT CMAKE_MATCH_1 STREQUAL printed)
+    message(FATAL_ERROR "${top}/${PROGRAM}: status ${status}, output:\n${output}\n\
+the table of results says ${printed}")
 endif()

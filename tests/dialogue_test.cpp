@@ -4,6 +4,7 @@
 
 #include "program_texts.h"
 #include "program_under_test.h"
+#include "results.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,23 @@
 
 namespace {
 
+// Standard input, and the answers that the program reads of it, whose
+// printed result tests/results.tsv holds.
 struct ResultCase {
     std::string input;
-    const char* printed;
+    Answers read;
 };
+
+// The answers that most tests give.
+const Answers zeroOneTen{"0", "1", "10"};
+
+// The answers typed one a line.
+ResultCase typed(const std::string& a, const std::string& b,
+                 const std::string& n)
+{
+    const Answers read{a, b, n};
+    return {onLines(read), read};
+}
 
 // A row as a failure shows it: its input, as a terminal can show it.
 void PrintTo(const ResultCase& c, std::ostream* os)
@@ -36,37 +50,38 @@ TEST_P(Prints, Result)
 {
     const Outcome run = runProgram(GetParam().input);
     EXPECT_FALSE(run.timedOut);
-    EXPECT_EQ(run.out, prompts + "\n" + resultPrefix + GetParam().printed);
+    EXPECT_EQ(run.out, prompts + "\n" + resultPrefix +
+                           expectedFor(GetParam().read).printed);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
 }
 
 const ResultCase integrals[] = {
-    {"0\n1\n10\n", "1.70652"},
-    {"1\n0\n10\n", "-1.70652"},
-    {"0\n1\n1\n", "1.70704"},
-    {"-1\n1\n100\n", "2.49365"},
-    {"0\n10\n499\n", "7.72527"},
+    typed("0", "1", "10"),
+    typed("1", "0", "10"),
+    typed("0", "1", "1"),
+    typed("-1", "1", "100"),
+    typed("0", "10", "499"),
     // Rounding the difference, the midpoint or the partial sums at other
     // points than the program does changes the last digit here.
-    {"2.36\n-4.21\n13\n", "-5.28498"},
-    {"-4.21\n2.36\n13\n", "5.28498"},
+    typed("2.36", "-4.21", "13"),
+    typed("-4.21", "2.36", "13"),
     // Keeping f(a) + 4 f(m) in double, each partial area in double, or the
     // running sum in double changes the last digit of one of these.
-    {"989.03\n988.942\n13\n", "-0.0948195"},
-    {"0.416\n0.3841\n50\n", "-0.0555541"},
-    {"-0.66\n29.1651\n499\n", "17.7929"},
-    {"2\n2\n5\n", "0"},
-    {"0\n1e-5\n1\n", "1.5e-05"},
-    {"0\n100000\n499\n", "49436"},
-    {"0\n3.4e38\n1\n", "2.4071e+38"},
+    typed("989.03", "988.942", "13"),
+    typed("0.416", "0.3841", "50"),
+    typed("-0.66", "29.1651", "499"),
+    typed("2", "2", "5"),
+    typed("0", "1e-5", "1"),
+    typed("0", "100000", "499"),
+    typed("0", "3.4e38", "1"),
 };
 INSTANTIATE_TEST_SUITE_P(Integrals, Prints, testing::ValuesIn(integrals));
 
 // As many steps as the tables hold, whatever the limit: the result of 0 to
-// 1 near the integral, 1.70652182694, and 0 for no interval.  A table one
-// entry short writes past its end here, which the sanitized build stops
-// at; the refusal of one step more is in the table of refusals.
+// 1 near the integral, and 0 for no interval.  A table one entry short
+// writes past its end here, which the sanitized build stops at; the
+// refusal of one step more is in the table of refusals.
 TEST(AtTheLimit, EveryStepIsIntegrated)
 {
     const std::string steps = std::to_string(mostSteps) + "\n";
@@ -74,7 +89,7 @@ TEST(AtTheLimit, EveryStepIsIntegrated)
     ASSERT_EQ(run.out.rfind(prompts + "\n" + resultPrefix, 0), 0U) << run.out;
     EXPECT_NEAR(
         std::stod(run.out.substr(prompts.size() + 1 + resultPrefix.size())),
-        1.70652182694, 1e-3);
+        std::stod(expectedFor(zeroOneTen).exact), 1e-3);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(runProgram("2\n2\n" + steps).out,
@@ -84,10 +99,10 @@ TEST(AtTheLimit, EveryStepIsIntegrated)
 // Nodes far from 0, where the sine needs its argument reduced by 2 pi
 // exactly: a library that reduces it roughly prints other digits here.
 const ResultCase largeArguments[] = {
-    {"1e8\n1.0001e8\n10\n", "4507.64"},
-    {"-3e20\n-1e20\n11\n", "7.60224e+19"},
-    {"0\n1e22\n3\n", "2.67087e+21"},
-    {"1e30\n2e30\n2\n", "3.87027e+28"},
+    typed("1e8", "1.0001e8", "10"),
+    typed("-3e20", "-1e20", "11"),
+    typed("0", "1e22", "3"),
+    typed("1e30", "2e30", "2"),
 };
 INSTANTIATE_TEST_SUITE_P(LargeArguments, Prints,
                          testing::ValuesIn(largeArguments));
@@ -98,17 +113,17 @@ INSTANTIATE_TEST_SUITE_P(LargeArguments, Prints,
 // digit.  The digits are those of glibc's sine, which reduces exactly; the
 // comment gives what the looser sine prints.
 const ResultCase inexactReduction[] = {
-    {"-8.90114498\n-8.90120983\n1\n", "9.98979e-11"},  // 9.9898e-11
-    {"9.94835854\n9.94839478\n1\n", "2.53651e-12"},    // 2.53652e-12
-    {"-27.7512684\n-27.7513447\n1\n", "-3.77619e-08"}, // -3.77618e-08
-    {"-36759.1055\n-36759.1836\n1\n", "0.00702266"},   // 0.00702265
-    {"-36759.1445\n-36759.3594\n1\n", "5.20127e-05"},  // 5.20124e-05
-    {"3103771.5\n3103771.75\n1\n", "0.000930615"},     // 0.000930614
-    {"15497317\n15497367\n1\n", "-0.13049"},           // -0.130491
+    typed("-8.90114498", "-8.90120983", "1"), // 9.9898e-11
+    typed("9.94835854", "9.94839478", "1"),   // 2.53652e-12
+    typed("-27.7512684", "-27.7513447", "1"), // -3.77618e-08
+    typed("-36759.1055", "-36759.1836", "1"), // 0.00702265
+    typed("-36759.1445", "-36759.3594", "1"), // 5.20124e-05
+    typed("3103771.5", "3103771.75", "1"),    // 0.000930614
+    typed("15497317", "15497367", "1"),       // -0.130491
     // A bit of the table of 1/(2 pi) far down, which only arguments near
     // 2^127 reach.
-    {"-1.18881034e+37\n-1.18881338e+37\n1\n", "-3.80052e+28"},
-    {"1.37317896e+38\n1.37317957e+38\n1\n", "-8.89731e+30"},
+    typed("-1.18881034e+37", "-1.18881338e+37", "1"),
+    typed("1.37317896e+38", "1.37317957e+38", "1"),
 };
 INSTANTIATE_TEST_SUITE_P(InexactReduction, Prints,
                          testing::ValuesIn(inexactReduction));
@@ -122,61 +137,63 @@ INSTANTIATE_TEST_SUITE_P(InexactReduction, Prints,
 // found by verify/sine on the variant; the comment gives what the slip
 // prints.
 const ResultCase oneFloat[] = {
-    {"-124030.602\n-124030.609\n78\n", "-4.29868e-12"},  // -4.29869e-12
-    {"-124030.602\n-124030.609\n114\n", "-4.29869e-12"}, // -4.29868e-12
-    {"5354863\n5354863.5\n61\n", "-0.00173045"},         // -0.00173046
-    {"-29866.4609\n-29866.4629\n149\n", "0.000221579"},  // 0.00022158
+    typed("-124030.602", "-124030.609", "78"),  // -4.29869e-12
+    typed("-124030.602", "-124030.609", "114"), // -4.29868e-12
+    typed("5354863", "5354863.5", "61"),        // -0.00173046
+    typed("-29866.4609", "-29866.4629", "149"), // 0.00022158
     // Far beyond 2^24, where a slip in joining the pieces of the remainder
     // of a turn flips f at nine floats.
-    {"-6.8545518e+13\n-6.85455222e+13\n122\n", "-3.12544"}, // -3.12545
+    typed("-6.8545518e+13", "-6.85455222e+13", "122"), // -3.12545
     // Near 2^125, where a reduction that leaves out the last word of the
     // table flips f.
-    {"3.96087419e+37\n3.96087444e+37\n411\n", "1.03687e+27"}, // 1.03686e+27
+    typed("3.96087419e+37", "3.96087444e+37", "411"), // 1.03686e+27
 };
 INSTANTIATE_TEST_SUITE_P(OneFloat, Prints, testing::ValuesIn(oneFloat));
 
 const ResultCase noStep[] = {
-    {"0\n1\n0\n", "0"},
-    {"0\n1\n-3\n", "0"},
-    {"2\n2\n0\n", "0"},
-    {"0\n1\n-2147483648\n", "0"},
+    typed("0", "1", "0"),
+    typed("0", "1", "-3"),
+    typed("2", "2", "0"),
+    typed("0", "1", "-2147483648"),
 };
 INSTANTIATE_TEST_SUITE_P(NoStep, Prints, testing::ValuesIn(noStep));
 
 // Infinities and NaNs pass through the arithmetic; a NaN is written
 // without its sign.
 const ResultCase beyondTheFloatRange[] = {
-    {"-3e38\n3e38\n1\n", "nan"},
-    {"0\n3e38\n1\n", "inf"},
-    {"3e38\n0\n1\n", "-inf"},
+    typed("-3e38", "3e38", "1"),
+    typed("0", "3e38", "1"),
+    typed("3e38", "0", "1"),
 };
 INSTANTIATE_TEST_SUITE_P(BeyondTheFloatRange, Prints,
                          testing::ValuesIn(beyondTheFloatRange));
 
+// The answers 0, 1 and 10, as they may be typed; and others that the
+// program reads otherwise than one a line.
 const ResultCase answerForms[] = {
-    {"0 1 10", "1.70652"},
-    {"0 1 10\n", "1.70652"},
-    {" \t\n0\n\n  1\t10 \n", "1.70652"},
+    {"0 1 10", zeroOneTen},
+    {"0 1 10\n", zeroOneTen},
+    {" \t\n0\n\n  1\t10 \n", zeroOneTen},
     // A file written on Windows.
-    {"0\r\n1\r\n10\r\n", "1.70652"},
+    {"0\r\n1\r\n10\r\n", zeroOneTen},
     // The rest of the classic locale's white space.
-    {"0\f1\v10\n", "1.70652"},
-    {"+0\n+1\n+10\n", "1.70652"},
-    {"-0\n1.\n10\n", "1.70652"},
-    {".0\n.1e1\n10\n", "1.70652"},
-    {"0e0\n1E+0\n10\n", "1.70652"},
+    {"0\f1\v10\n", zeroOneTen},
+    {"+0\n+1\n+10\n", zeroOneTen},
+    {"-0\n1.\n10\n", zeroOneTen},
+    {".0\n.1e1\n10\n", zeroOneTen},
+    {"0e0\n1E+0\n10\n", zeroOneTen},
     // Too small for a float: read as 0 or a subnormal, not refused.
-    {"1e-50\n1\n10\n", "1.70652"},
-    {"1e-40\n1\n10\n", "1.70652"},
+    {"1e-50\n1\n10\n", zeroOneTen},
+    typed("1e-40", "1", "10"),
     // A sign or a point can begin the next answer: start 1, end -2; start
     // 1.5, end .3.
-    {"1-2 3\n", "-2.1722"},
-    {"1.5.3 4\n", "-2.04954"},
+    {"1-2 3\n", {"1", "-2", "3"}},
+    {"1.5.3 4\n", {"1.5", ".3", "4"}},
     // The step count is an integer: it ends at the first character that
     // cannot continue one, and what follows the third answer is not read.
-    {"0\n1\n1e1\n", "1.70704"},
-    {"0\n1\n10abc\n", "1.70652"},
-    {"0 1 10 and more\n", "1.70652"},
+    {"0\n1\n1e1\n", {"0", "1", "1"}},
+    {"0\n1\n10abc\n", zeroOneTen},
+    {"0 1 10 and more\n", zeroOneTen},
 };
 INSTANTIATE_TEST_SUITE_P(AnswerForms, Prints, testing::ValuesIn(answerForms));
 
@@ -186,12 +203,12 @@ INSTANTIATE_TEST_SUITE_P(AnswerForms, Prints, testing::ValuesIn(answerForms));
 const std::string halfway = "1.000000059604644775390625";
 const std::string zeros(110, '0');
 const ResultCase longNumbers[] = {
-    {halfway + " 1 1\n", "0"},
-    {halfway + zeros + "1 1 1\n", "-2.0377e-07"},
-    {halfway + zeros + zeros + " 1 1\n", "0"},
+    typed(halfway, "1", "1"),
+    typed(halfway + zeros + "1", "1", "1"),
+    typed(halfway + zeros + zeros, "1", "1"),
     // Zeros after the point move the exponent: 1, then 10.
-    {"0." + zeros + zeros + "1e221 1 1\n", "0"},
-    {"0." + zeros + zeros + "1e222 1 1\n", "-1.26475"},
+    typed("0." + zeros + zeros + "1e221", "1", "1"),
+    typed("0." + zeros + zeros + "1e222", "1", "1"),
 };
 INSTANTIATE_TEST_SUITE_P(LongNumbers, Prints, testing::ValuesIn(longNumbers));
 
@@ -209,7 +226,8 @@ TEST(Prompt, ComesBeforeItsAnswerIsRead)
     session.send("10\n");
     const Outcome run = session.finish();
     EXPECT_FALSE(run.timedOut);
-    EXPECT_EQ(run.out, prompts + "\n" + resultPrefix + "1.70652");
+    EXPECT_EQ(run.out,
+              prompts + "\n" + resultPrefix + expectedFor(zeroOneTen).printed);
     EXPECT_EQ(run.status, 0);
 }
 
@@ -288,8 +306,8 @@ INSTANTIATE_TEST_SUITE_P(DecimalComma, Refuses,
 
 // The step count keeps its reading: it ends where an integer ends.
 const ResultCase commaAfterTheStepCount[] = {
-    {"0\n1\n10,5\n", "1.70652"},
-    {"0\n1\n0,5\n", "0"},
+    {"0\n1\n10,5\n", zeroOneTen},
+    {"0\n1\n0,5\n", {"0", "1", "0"}},
 };
 INSTANTIATE_TEST_SUITE_P(CommaAfterSteps, Prints,
                          testing::ValuesIn(commaAfterTheStepCount));
@@ -386,7 +404,8 @@ TEST(LineEnds, AreThoseOfThePlatform)
 {
     const Outcome run = runProgram("0 1 10\n");
     const std::string end = programIsWindows ? "\r\n" : "\n";
-    EXPECT_EQ(run.rawOut, prompts + end + resultPrefix + "1.70652");
+    EXPECT_EQ(run.rawOut,
+              prompts + end + resultPrefix + expectedFor(zeroOneTen).printed);
 }
 
 struct WriteCase {

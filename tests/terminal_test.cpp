@@ -6,6 +6,7 @@
 
 #include "program_texts.h"
 #include "program_under_test.h"
+#include "results.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -232,7 +233,7 @@ const TypedCase typed[] = {
     {"three answers",
      {"0\r", "1\r", "10\r"},
      askStart + "0\n" + askEnd + "1\n" + askSteps + "10\n\n" + resultPrefix +
-         "1.70652",
+         expectedFor({"0", "1", "10"}).printed,
      0},
     // The refusal stands on a line of its own after the empty line.
     {"steps not a number",

@@ -12,7 +12,7 @@ import assert from 'node:assert/strict';
 import exact from '../integral.js';
 
 const table = JSON.parse(readFileSync(process.env.SIMPSON_INTEGRALS ??
-    new URL('integrals.json', import.meta.url), 'utf8'));
+    new URL('integrals.json', import.meta.url), 'utf8')).rows;
 
 function end(kind, text) {
     return kind.startsWith('typed') ? exact.fromDecimal(text)

@@ -7,10 +7,14 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import pl from '../texts-pl.js';
+import { expected as results } from './results.mjs';
 import { answerFor, ask, limitOf, lineFor, marks, open, query, session, settled }
     from './page.mjs';
 
 const shared = session('answers');
+
+// A text as a regular expression that matches it alone.
+const literal = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 describe('the page served over HTTP', () => {
     let page;
@@ -24,16 +28,16 @@ describe('the page served over HTTP', () => {
     after(async () => page.close());
 
     // The lines that the native program prints for the same answers
-    // (tests/dialogue_test.cpp).
+    // (tests/results.tsv, and for the refusals tests/dialogue_test.cpp).
     const rows = [
-        ['0', '1', '10', 'Simpson tako rzecze: 1.70652'],
-        ['1', '0', '10', 'Simpson tako rzecze: -1.70652'],
-        ['0', '1', '1', 'Simpson tako rzecze: 1.70704'],
-        ['2.36', '-4.21', '13', 'Simpson tako rzecze: -5.28498'],
-        ['1e8', '1.0001e8', '10', 'Simpson tako rzecze: 4507.64'],
-        ['0', '1', '0', 'Simpson tako rzecze: 0'],
-        ['-3e38', '3e38', '1', 'Simpson tako rzecze: nan'],
-        ['0', '1', '2.5', 'Simpson tako rzecze: 1.70656'],
+        ['0', '1', '10', results('0', '1', '10').line],
+        ['1', '0', '10', results('1', '0', '10').line],
+        ['0', '1', '1', results('0', '1', '1').line],
+        ['2.36', '-4.21', '13', results('2.36', '-4.21', '13').line],
+        ['1e8', '1.0001e8', '10', results('1e8', '1.0001e8', '10').line],
+        ['0', '1', '0', results('0', '1', '0').line],
+        ['-3e38', '3e38', '1', results('-3e38', '3e38', '1').line],
+        ['0', '1', '2.5', results('0', '1', '2').line],
         ['0,5', '1', '10', 'Blad: poczatek przedzialu zapisany z przecinkiem (uzyj kropki, np. 0.5)'],
         ['abc', '1', '10', 'Blad: poczatek przedzialu nie jest liczba (separatorem jest kropka, np. 0.5)'],
         ['0', '1', '99999999999', 'Blad: liczba krokow poza zakresem liczb typu int'],
@@ -50,8 +54,10 @@ describe('the page served over HTTP', () => {
 
     // At the limit the module tells, and one more.
     test('the largest number of steps is computed, one more refused', async () => {
-        assert.match(await answerFor(page, '0', '1', String(limit)),
-                     /^Simpson tako rzecze: 1\.7065\d$/);
+        const line = await answerFor(page, '0', '1', String(limit));
+        assert.match(line, /^Simpson tako rzecze: /);
+        assert.ok(Math.abs(Number(line.split(' ').at(-1)) -
+                           Number(results('0', '1', '10').exact)) < 1e-5, line);
         assert.equal(await answerFor(page, '0', '1', String(limit + 1)),
                      `Blad: za duzo krokow (najwyzej ${limit})`);
     });
@@ -86,49 +92,55 @@ describe('the page served over HTTP', () => {
     // a number.  The picture is for what was read.
     const besides = [
         ['0', '1', '10', {
-            exact: 'Wartość dokładna: 1.70652182694.' }],
+            exact: `Wartość dokładna: ${results('0', '1', '10').exact}.` }],
         ['2-3', '7', '12', {
             read: 'Program odczytał: a = 2, b = -3, n = 7.',
-            exact: 'Wartość dokładna: -3.69444307897.', parabolas: 7 }],
+            exact: `Wartość dokładna: ${results('2', '-3', '7').exact}.`, parabolas: 7 }],
         ['0', '1', '1e2', {
             read: 'Program odczytał: a = 0, b = 1, n = 1.',
-            exact: 'Wartość dokładna: 1.70652182694.', parabolas: 1 }],
+            exact: `Wartość dokładna: ${results('0', '1', '1').exact}.`, parabolas: 1 }],
         ['1', '1.0000001', '10', {
-            exact: 'Wartość dokładna: 2.03770448486e-07.',
+            exact: `Wartość dokładna: ${results('1', '1.0000001', '10').exact}.`,
             typed: 'Program liczy na liczbach float, więc bierze 1.00000012 ' +
                 '(dokładnie 1.00000011920928955078125) zamiast wpisanego ' +
                 '1.0000001. Całka po przedziale wpisanym wynosi ' +
-                '1.70935041621e-07; zaokrąglenie końców do float zmienia ją ' +
-                'o 3.28e-08. Ta część błędu zostaje przy każdej liczbie ' +
-                'kroków: względem całki po przedziale wpisanym błąd wyniku ' +
-                'wynosi 3.28e-08.' }],
+                `${results('1', '1.0000001', '10').typed}; zaokrąglenie końców ` +
+                `do float zmienia ją o ${results('1', '1.0000001', '10').rounding}. ` +
+                'Ta część błędu zostaje przy każdej liczbie kroków: względem ' +
+                'całki po przedziale wpisanym błąd wyniku wynosi ' +
+                `${results('1', '1.0000001', '10').typederror}.` }],
         ['5', '5.001', '10', {
-            exact: 'Wartość dokładna: -0.000458749041855.',
-            typed: /przedziale wpisanym wynosi -0.000458782283748;/ }],
+            exact: `Wartość dokładna: ${results('5', '5.001', '10').exact}.`,
+            typed: new RegExp(`przedziale wpisanym wynosi ${literal(
+                results('5', '5.001', '10').typed)};`) }],
         ['-3e38', '3e38', '1', {
-            exact: 'Wartość dokładna: 3.00000000550e+38.',
-            typed: /bierze -3.00000001e\+38 \(dokładnie -300000000549775575777803994281145270272\) zamiast wpisanego -3e38 .* wpisanym wynosi 3.00000000000e\+38;/,
+            exact: `Wartość dokładna: ${results('-3e38', '3e38', '1').exact}.`,
+            typed: new RegExp('bierze -3.00000001e\\+38 \\(dokładnie ' +
+                '-300000000549775575777803994281145270272\\) zamiast wpisanego -3e38 .* ' +
+                `wpisanym wynosi ${literal(results('-3e38', '3e38', '1').typed)};`),
             note: /^Krok \(b − a\) \/ n wychodzi poza zakres liczb float/ }],
         // A finite step whose last node, added up in float, overflows.
         ['0', '3.4028234e38', '10', {
-            exact: 'Wartość dokładna: 1.70141173319e+38.',
+            exact: `Wartość dokładna: ${results('0', '3.4028234e38', '10').exact}.`,
             typed: /./,
             note: /^Krok jest skończony, ale ostatnie węzły/ }],
         ['-3.4028234e38', '3.4028234e38', '10', {
-            exact: 'Wartość dokładna: 3.40282346639e+38.',
-            typed: /wpisanym wynosi 3.40282340000e\+38; zaokrąglenie końców do float zmienia ją o 6.64e\+30\.$/,
+            exact: `Wartość dokładna: ${results('-3.4028234e38', '3.4028234e38', '10').exact}.`,
+            typed: new RegExp(literal(`wpisanym wynosi ${results('-3.4028234e38',
+                '3.4028234e38', '10').typed}; zaokrąglenie końców do float zmienia ` +
+                `ją o ${results('-3.4028234e38', '3.4028234e38', '10').rounding}.`) + '$'),
             note: /^Pole kroku albo suma pól wychodzi poza zakres liczb float/ }],
         ['0', '1', '0', {
-            exact: 'Wartość dokładna: 1.70652182694.',
-            parts: 'Błąd wyniku: -1.71.',
+            exact: `Wartość dokładna: ${results('0', '1', '0').exact}.`,
+            parts: `Błąd wyniku: ${results('0', '1', '0').error}.`,
             note: 'Przy liczbie kroków 0 lub mniejszej program nic nie ' +
                 'całkuje i wypisuje 0.' }],
-        ['2', '2', '5', { exact: 'Wartość dokładna: 0.' }],
+        ['2', '2', '5', { exact: `Wartość dokładna: ${results('2', '2', '5').exact}.` }],
         // The exponent counts with the digits, as the program's reader
         // counts it: this end is 10000, a float.
         ['0.' + '0'.repeat(1000) + '1e1005-1', '7', '3', {
             read: /^Program odczytał: a = 0\.0{38}… \(1008 znaków\), b = -1, n = 7\.$/,
-            exact: 'Wartość dokładna: -5003.62550873.' }],
+            exact: `Wartość dokładna: ${results('10000', '-1', '7').exact}.` }],
     ];
     for (const [a, b, n, expected] of besides) {
         test(`${a.slice(0, 20)} ${b} ${n}: what the page says beside the line`, async () => {
@@ -159,8 +171,9 @@ describe('the page served over HTTP', () => {
     test('a screen reader is told the result and its error, briefly', async () => {
         await answerFor(page, '0', '1', '10');
         await page.locator('#ogloszenie', { hasText: 'błąd' }).waitFor();
+        const row = results('0', '1', '10');
         assert.equal(await page.locator('#ogloszenie').textContent(),
-                     'Simpson tako rzecze: 1.70652; błąd -1.83e-06');
+                     `${row.line}; błąd ${row.error}`);
         const live = await page.evaluate(() => [...document.querySelectorAll('[aria-live]')]
             .map((e) => [e.id, e.parentElement.closest('[aria-live]') === null]));
         assert.deepEqual(live.map(([, alone]) => alone), live.map(() => true));
@@ -171,7 +184,8 @@ describe('the page served over HTTP', () => {
     // 100,000, which no link carries, leave the address without them.
     test('answers too long for a link are run, and the link says so', async () => {
         const a = '1.' + '3'.repeat(150000);
-        assert.equal(await answerFor(page, a, '2', '10'), 'Simpson tako rzecze: 1.03317');
+        assert.equal(await answerFor(page, a, '2', '10'),
+                     results('1.3333333333', '2', '10').line);
         await settled(page, query(a, '2', '10'));
         assert.equal(await page.evaluate(() => location.search), '');
         await page.locator('#kopiuj').click();
@@ -191,14 +205,14 @@ describe('the page served over HTTP', () => {
 describe('in English', () => {
     test('the page speaks English, the program\'s lines stay as printed', async () => {
         const { page, record } = await open(shared, shared.base + '?a=0&b=1&n=10&lang=en');
-        assert.equal(await lineFor(page, query('0', '1', '10')), 'Simpson tako rzecze: 1.70652');
+        assert.equal(await lineFor(page, query('0', '1', '10')), results('0', '1', '10').line);
         assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
         assert.equal(await page.locator('#wiersz').getAttribute('lang'), 'pl');
         assert.equal(await page.locator('#znaczenie').textContent(),
-                     'Meaning: Thus spoke Simpson: 1.70652.');
+                     `Meaning: Thus spoke Simpson: ${results('0', '1', '10').printed}.`);
         await page.locator('#dokladnie', { hasText: 'Exact' }).waitFor();
         assert.equal(await page.locator('#dokladnie').textContent(),
-                     'Exact value: 1.70652182694.');
+                     `Exact value: ${results('0', '1', '10').exact}.`);
         await ask(page, '0,5', '1', '10');
         await page.locator('#znaczenie', { hasText: 'comma' }).waitFor();
         assert.equal(await page.locator('#wiersz').textContent(), 'Blad: poczatek ' +
@@ -223,13 +237,14 @@ describe('the page without workers', () => {
             window.Worker = undefined;
         });
         const { record } = await open(shared, shared.base + '?a=0&b=1&n=10', page);
-        assert.equal(await lineFor(page, query('0', '1', '10')), 'Simpson tako rzecze: 1.70652');
+        assert.equal(await lineFor(page, query('0', '1', '10')), results('0', '1', '10').line);
         await settled(page, query('0', '1', '10'));
         assert.equal(await page.locator('#dokladnie').textContent(),
-                     'Wartość dokładna: 1.70652182694.');
+                     `Wartość dokładna: ${results('0', '1', '10').exact}.`);
         assert.equal(await page.locator('#czesci').textContent() === '', false);
         const a = '1.' + '3'.repeat(20000);
-        assert.equal(await answerFor(page, a, '2', '10'), 'Simpson tako rzecze: 1.03317');
+        assert.equal(await answerFor(page, a, '2', '10'),
+                     results('1.3333333333', '2', '10').line);
         assert.deepEqual(record.requests.filter((url) => url.startsWith('blob:')), []);
         assert.deepEqual(record.errors, []);
         await page.close();
@@ -239,11 +254,11 @@ describe('the page without workers', () => {
 describe('the page opened from disk', () => {
     test('runs the program and draws', async () => {
         const { page, record } = await open(shared, shared.disk + '?a=0&b=3&n=4');
-        assert.equal(await lineFor(page, query('0', '3', '4')), 'Simpson tako rzecze: 4.37642');
+        assert.equal(await lineFor(page, query('0', '3', '4')), results('0', '3', '4').line);
         await settled(page, query('0', '3', '4'));
         assert.equal(await marks(page, 'parabole'), 4);
         // Opened from disk, the page still writes its address.
-        assert.equal(await answerFor(page, '0', '3', '5'), 'Simpson tako rzecze: 4.37629');
+        assert.equal(await answerFor(page, '0', '3', '5'), results('0', '3', '5').line);
         assert.deepEqual(record.errors, []);
         assert.deepEqual(record.requests.filter((url) => !/^(file|blob):/.test(url)), []);
         await page.close();
@@ -268,7 +283,7 @@ describe('the first frame', () => {
                 const { record } = await open(shared, address, page);
                 await lineFor(page, query('0', '1', '10'));
                 assert.equal(await page.evaluate(() => window.firstFrameShows),
-                             'Simpson tako rzecze: 1.70652');
+                             results('0', '1', '10').line);
                 assert.deepEqual(record.errors, []);
                 await page.close();
             });

@@ -9,9 +9,10 @@ import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { answerFor, limitOf, lineFor, open, query, session, settled } from './page.mjs';
+import { expected as results } from './results.mjs';
 
 const shared = session('errors');
-const parts = JSON.parse(readFileSync(new URL('parts.json', import.meta.url), 'utf8'));
+const parts = JSON.parse(readFileSync(new URL('parts.json', import.meta.url), 'utf8')).rows;
 
 // What the error figure draws, in the SVG's own units; run in the page.
 function drawn() {
@@ -118,16 +119,17 @@ describe('the error figure', () => {
     });
     after(async () => page.close());
 
-    // Intervals, with mpmath's integral from the floats of their ends.
+    // Intervals, with mpmath's integral from the floats of their ends
+    // (tests/results.tsv).
     const figures = [
-        ['0', '10', '20', 7.7252984545292104659, { rule: true }],
-        ['0', '0.001', '10', 0.0015004997379187269065, { rule: false }],
-        ['-1', '1', '100', 2.4936482656248540, { rule: true }],
-        ['-3', '1', '5', 2.1027366786033631, { rule: true }],
-        ['-3.4028234e38', '3.4028234e38', '10', 3.4028234663852885981e+38,
-         { notFinite: true }],
+        ['0', '10', '20', { rule: true }],
+        ['0', '0.001', '10', { rule: false }],
+        ['-1', '1', '100', { rule: true }],
+        ['-3', '1', '5', { rule: true }],
+        ['-3.4028234e38', '3.4028234e38', '10', { notFinite: true }],
     ];
-    for (const [a, b, n, exact, expected] of figures) {
+    for (const [a, b, n, expected] of figures) {
+        const exact = Number(results(a, b, n).integral);
         test(`${a} ${b} ${n}: every mark where its error puts it`, async () => {
             await answerFor(page, a, b, n);
             await settled(page, query(a, b, n)).catch(() => {});
@@ -231,9 +233,10 @@ describe('the error figure', () => {
         await page.locator('#dane-bledu summary').click();
         await countsShown(page, limit);
         const first = await page.locator('#dane tr').first().locator('td').allTextContents();
-        // One step on [0, 1]: the float error 5.21e-4 (parts.json), the
-        // rule's own the same, the trapezoid rule's -0.0251.
-        assert.deepEqual(first, ['1', '0.000521', '0.000521', '-0.0251']);
+        // One step on [0, 1]: the float error, the rule's own the same,
+        // the trapezoid rule's (parts.json).
+        const one = parts.find((row) => row.answers.join(' ') === '0 1 1').expected;
+        assert.deepEqual(first, ['1', one.float, one.rule, one.t2n]);
         await page.locator('#dane-bledu summary').click();
     });
 });

@@ -8,6 +8,7 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { languages } from '../languages.js';
+import { expected as results } from './results.mjs';
 import { answerFor, ask, limitOf, lineFor, marks, open, query, session, settled }
     from './page.mjs';
 
@@ -21,7 +22,7 @@ describe('a link', () => {
     test('with the answers runs them at once', async () => {
         const { page, record } = await open(shared, shared.base + '?a=-1&b=1&n=100');
         assert.equal(await lineFor(page, query('-1', '1', '100')),
-                     'Simpson tako rzecze: 2.49365');
+                     results('-1', '1', '100').line);
         assert.equal(await page.locator('#a').inputValue(), '-1');
         assert.deepEqual(record.errors, []);
         await page.close();
@@ -41,7 +42,7 @@ describe('a link', () => {
 
     test('of names the page does not know says so, and runs the example', async () => {
         const { page } = await open(shared, shared.base + '?A=0&B=1&N=3');
-        assert.equal(await lineFor(page, query('0', '1', '10')), 'Simpson tako rzecze: 1.70652');
+        assert.equal(await lineFor(page, query('0', '1', '10')), results('0', '1', '10').line);
         assert.equal(await page.locator('#o-odnosniku').textContent(),
                      'Strona nie zna parametrów odnośnika A, B, N (zna a, b, n i lang), ' +
                      'więc liczy przykład.');
@@ -52,8 +53,8 @@ describe('a link', () => {
     // a line break inside is refused as a blank is; a + in a hand-written
     // link is a plus, not a blank.
     const rows = [
-        ['?a=0&b=1&n=10%20', query('0', '1', '10'), 'Simpson tako rzecze: 1.70652'],
-        ['?a=1e+0&b=2&n=3', query('1e+0', '2', '3'), 'Simpson tako rzecze: 1.5917'],
+        ['?a=0&b=1&n=10%20', query('0', '1', '10'), results('0', '1', '10').line],
+        ['?a=1e+0&b=2&n=3', query('1e+0', '2', '3'), results('1e+0', '2', '3').line],
         ['?a=1%0A2&b=3&n=10', query('1\n2', '3', '10'), 'Pole „Początek przedziału” ' +
          'zawiera odstęp albo koniec wiersza: program wziąłby je za dwie odpowiedzi.'],
     ];
@@ -88,7 +89,7 @@ describe('a link', () => {
         await lineFor(page, query('0', '1', '10'));
         await answerFor(page, '0', '1', '1');
         await page.goBack();
-        assert.equal(await lineFor(page, query('0', '1', '10')), 'Simpson tako rzecze: 1.70652');
+        assert.equal(await lineFor(page, query('0', '1', '10')), results('0', '1', '10').line);
         assert.equal(await page.locator('#n').inputValue(), '10');
         await page.close();
     });
@@ -135,7 +136,7 @@ describe('the language', () => {
         assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
         assert.equal(new URL(page.url()).search, '?a=0&b=3&n=4&lang=en');
         assert.equal(await page.locator('#etykieta-a').textContent(), 'Start of the interval');
-        assert.equal(await page.locator('#wiersz').textContent(), 'Simpson tako rzecze: 4.37642');
+        assert.equal(await page.locator('#wiersz').textContent(), results('0', '3', '4').line);
         assert.equal(await page.locator('#jezyki a[hreflang=pl]').getAttribute('href'), '?a=0&b=3&n=4');
         await page.locator('#jezyki a[hreflang=pl]').click();
         await page.locator('#dokladnie', { hasText: 'Wartość' }).waitFor();
@@ -156,7 +157,7 @@ describe('the slider', () => {
             await slider.focus();
             await slider.press('ArrowRight');
             assert.equal(await lineFor(page, query('0', '10', '21')),
-                         'Simpson tako rzecze: 7.72533');
+                         results('0', '10', '21').line);
             assert.equal(await page.locator('#n').inputValue(), '21');
             assert.equal(await marks(page, 'parabole'), 21);
             await settled(page, query('0', '10', '21'));
@@ -164,7 +165,7 @@ describe('the slider', () => {
             assert.equal(await page.locator('#wykres-bledu .biezacy').getAttribute('data-n'), '21');
             await slider.press('ArrowLeft');
             await slider.press('ArrowLeft');
-            assert.equal(await lineFor(page, query('0', '10', '19')), 'Simpson tako rzecze: 7.72535');
+            assert.equal(await lineFor(page, query('0', '10', '19')), results('0', '10', '19').line);
             assert.equal(new URL(page.url()).search, query('0', '10', '19'));
             await slider.press('End');
             const limit = await limitOf(page);
@@ -220,7 +221,7 @@ test('of many presses at once the last is answered', async () => {
             form.requestSubmit();
         }
     });
-    assert.equal(await lineFor(page, query('0', '1', '200')), 'Simpson tako rzecze: 1.70652');
+    assert.equal(await lineFor(page, query('0', '1', '200')), results('0', '1', '200').line);
     await settled(page, query('0', '1', '200'));
     assert.equal(await marks(page, 'parabole'), 200);
     assert.deepEqual(record.errors, []);

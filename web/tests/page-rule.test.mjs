@@ -8,6 +8,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { answerFor, limitOf, lineFor, marks, open, query, session } from './page.mjs';
 import integral from '../integral.js';
+import { expected as results } from './results.mjs';
 
 const shared = session('rule');
 
@@ -99,17 +100,21 @@ describe('the rule\'s picture', () => {
     });
 
     // The readout's three lines: the kind of point, x and f(x), the
-    // program's floats.
+    // program's floats; those of 0 to 1 in 2 steps from the table of
+    // results.
     const readout = () => page.locator('#rysunek .wskazanie tspan').allTextContents();
+    const two = results('0', '1', '2').points;
+    const said = (k) => [k % 2 === 0 ? 'koniec kroku' : 'środek kroku',
+                         `x = ${two[k].x}`, `f(x) = ${two[k].fx}`];
 
     test('a point shows its x and f(x) under the pointer', async () => {
         await answerFor(page, '0', '1', '2');
         const box = await page.locator('#rysunek .nakladka').boundingBox();
         // The midpoint of the first step, 0.25, a quarter across.
         await page.mouse.move(box.x + box.width / 4, box.y + box.height / 2);
-        assert.deepEqual(await readout(), ['środek kroku', 'x = 0.25', 'f(x) = 1.68681705']);
+        assert.deepEqual(await readout(), said(1));
         await page.mouse.move(box.x + 2, box.y + box.height / 2);
-        assert.deepEqual(await readout(), ['koniec kroku', 'x = 0', 'f(x) = 1.5']);
+        assert.deepEqual(await readout(), said(0));
         // A mouse that leaves takes the readout with it.
         await page.mouse.move(box.x - 30, box.y - 30);
         assert.ok(await page.locator('#rysunek .wskazanie').isHidden());
@@ -121,13 +126,13 @@ describe('the rule\'s picture', () => {
         await answerFor(page, '0', '1', '2');
         await page.locator('#rysunek').focus();
         await page.keyboard.press('ArrowRight');
-        assert.deepEqual(await readout(), ['koniec kroku', 'x = 0', 'f(x) = 1.5']);
+        assert.deepEqual(await readout(), said(0));
         await page.keyboard.press('ArrowRight');
-        assert.deepEqual(await readout(), ['środek kroku', 'x = 0.25', 'f(x) = 1.68681705']);
+        assert.deepEqual(await readout(), said(1));
         await page.keyboard.press('End');
-        assert.deepEqual(await readout(), ['koniec kroku', 'x = 1', 'f(x) = 1.70935047']);
+        assert.deepEqual(await readout(), said(4));
         assert.equal(await page.locator('#odczyt-punktu').textContent(),
-                     'koniec kroku, x = 1, f(x) = 1.70935047');
+                     said(4).join(', '));
     });
 
     // The table of the rule's points, folded until opened: every point
@@ -140,13 +145,9 @@ describe('the rule\'s picture', () => {
         await page.locator('#punkty tr').first().waitFor();
         const rows = await page.locator('#punkty tr').evaluateAll((trs) =>
             trs.map((tr) => [...tr.children].map((td) => td.textContent)));
-        assert.deepEqual(rows, [
-            ['0', 'koniec', '0', '1.5', '1'],
-            ['1', 'środek', '0.25', '1.68681705', '4'],
-            ['2', 'koniec', '0.5', '1.75822628', '2'],
-            ['3', 'środek', '0.75', '1.75142157', '4'],
-            ['4', 'koniec', '1', '1.70935047', '1'],
-        ]);
+        assert.deepEqual(rows, two.map((point, k) => [String(k),
+            k % 2 === 0 ? 'koniec' : 'środek', point.x, point.fx,
+            String(k === 0 || k === 4 ? 1 : k % 2 === 1 ? 4 : 2)]));
         await answerFor(page, '0', '10', String(limit));
         await page.locator('#punkty[aria-busy="false"]').waitFor({ state: 'attached' });
         assert.equal(await page.locator('#punkty tr').count(), 2 * limit + 1);

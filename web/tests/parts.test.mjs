@@ -3,9 +3,9 @@
 // scripts/error-parts-table): the exact value, h, every part of the error
 // and the errors of the page's trapezoid rule, each digit; that the parts
 // add up; and that Simpson's rule is the trapezoid rule without its leading
-// error to within float rounding.  The table stands on the module's own
-// floats, which it records: where the module (SIMPSON_WASM) gives others,
-// the table is stale and says how to write it again.
+// error to within float rounding.  The table stands on the floats of a
+// model of the program, which it records: the module (SIMPSON_WASM) must
+// give the same.
 
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
@@ -17,7 +17,7 @@ import program from '../program.js';
 import { makeSimpsonJobs } from '../worker.js';
 const jobs = makeSimpsonJobs(integral, parts);
 
-const table = JSON.parse(readFileSync(new URL('parts.json', import.meta.url), 'utf8'));
+const table = JSON.parse(readFileSync(new URL('parts.json', import.meta.url), 'utf8')).rows;
 
 // What the page asks of its worker for a row, from the row's floats.
 function pageNumbers(p) {
@@ -63,8 +63,9 @@ for (const { answers, program: p, expected } of table) {
 }
 
 // The module, as the wasi build makes it (SIMPSON_WASM), gives the floats
-// the table records, so that the table holds mpmath's numbers for what the
-// page shows.
+// the table records from the model of the program
+// (scripts/simpson_program.py), so that the table holds mpmath's numbers
+// for what the page shows.
 test('the table stands on the module\'s own floats', { skip: !process.env.SIMPSON_WASM },
     async () => {
         const compiled = await program.compile(
@@ -81,6 +82,6 @@ test('the table stands on the module\'s own floats', { skip: !process.env.SIMPSO
                 printed: run.stdout.split('Simpson tako rzecze: ')[1], pp: read.pp,
                 kp: read.kp, n, step: points.step, x: Array.from(points.x),
                 result: sweep.results[n], t2n: sweep.trapezoid[n], tn: sweep.trapezoidNodes[n],
-            }, p, `${answers.join(' ')}: stale; write it again with scripts/error-parts-table`);
+            }, p, `${answers.join(' ')}: the module's floats are not the model's`);
         }
     });

@@ -13,6 +13,7 @@ import program from '../program.js';
 import integral from '../integral.js';
 import parts from '../parts.js';
 import sweeps from '../sweep.js';
+import { expected as results } from './results.mjs';
 
 // A module in bytes, a reactor as the page's: one memory, an empty
 // _initialize, simpson_uruchom (which runs the program) with the body
@@ -106,7 +107,7 @@ test('the program runs afresh each time', withWasm, async () => {
     for (const input of ['0\n1\n10\n', '0\n1\n10\n']) {
         const outcome = await program.run(compiled, input);
         assert.equal(outcome.status, 0);
-        assert.equal(outcome.stdout.split('\n')[1], 'Simpson tako rzecze: 1.70652');
+        assert.equal(outcome.stdout.split('\n')[1], results('0', '1', '10').line);
         assert.equal(outcome.stderr, '');
     }
 });
@@ -142,18 +143,18 @@ test('the program refuses the steps of one more than the limit', withWasm, async
     }
 });
 
-// f as the program computes it: f(1) is the float nearest 1.709350426,
-// f(0.5) and f(-1) are written 1.75823 and 0.0264085, and f is NaN at
-// infinity; more points than one call of the module takes come back whole
-// and in their order.
+// f as the program computes it, at the points of two rows of the table of
+// results, -1 to 1 in one step and 0 to 1 in two (0, 0.5 and 1 among
+// them), and NaN at infinity; more points than one call of the module
+// takes come back whole and in their order.
 test('f is the program\'s at the points given', withWasm, async () => {
     const compiled = await wasiBuild();
-    const values = await program.integrand(compiled, [0, 1, 0.5, -1, Infinity]);
-    assert.equal(values[0], 1.5);
-    assert.equal(values[1], Math.fround(1.709350426));
-    assert.equal(integral.printed(values[2], 6), '1.75823');
-    assert.equal(integral.printed(values[3], 6), '0.0264085');
-    assert.ok(Number.isNaN(values[4]));
+    const points = [...results('-1', '1', '1').points, ...results('0', '1', '2').points];
+    const values = await program.integrand(compiled,
+                                           [...points.map((p) => Number(p.x)), Infinity]);
+    assert.deepEqual(points.map((p, k) => integral.printed(values[k], 9)),
+                     points.map((p) => p.fx));
+    assert.ok(Number.isNaN(values.at(-1)));
     const { perCall } = await program.describe(compiled);
     const many = Array.from({ length: 2 * perCall + 7 }, (_, i) => i / 100);
     const all = await program.integrand(compiled, many);
@@ -333,7 +334,7 @@ test('integral.js integrates the module\'s f', withWasm, async () => {
 test('the integral table\'s generator has the module\'s f', withWasm, async () => {
     const compiled = await wasiBuild();
     const table = JSON.parse(readFileSync(new URL('integrals.json', import.meta.url),
-                                          'utf8'));
+                                          'utf8')).rows;
     const rows = table.filter((row) => row[0] === 'f');
     assert.ok(rows.length > 0, 'no rows of f in integrals.json');
     const fs = await program.integrand(compiled, rows.map((row) => Number(row[1])));
