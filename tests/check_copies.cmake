@@ -6,6 +6,9 @@
 #   takes it from the module);
 # - every message of main.cpp's texts in both manual pages: the text
 #   after the answer's name, each side of a {} (the limit for "najwyzej");
+# - the formula of f, main.cpp's usage's, in the manual pages, both
+#   READMEs, the descriptions of the project and its packages, and the
+#   page's texts;
 # - the oldest Debian that a release's package is for, in the README and
 #   docs/release.md;
 # - the version, VERSION, at the top of the Debian changelog, whose older
@@ -74,6 +77,52 @@ ${literal})")
             endif()
         endforeach()
     endforeach()
+endforeach()
+
+# The formula of f, as the usage writes it in main.cpp, wherever a reader
+# meets it: each copy, in its own notation (the manual's exp(\-x*x), the
+# README's x², the page's HTML in its texts' strings), is the usage's
+# once its notation is set aside, and each file holds as many as it has.
+# The Debian changelog is none: each entry tells of its own release.
+if(NOT program MATCHES "Calkuje f\\(x\\) = ([^\n]*) \\(x w radianach\\)")
+    list(APPEND faults "main.cpp: no formula in the usage")
+endif()
+set(formula "${CMAKE_MATCH_1}")
+# A text with its notation set aside: HTML's tags and JavaScript's joins
+# of strings gone, the letters of roff and of Unicode in ASCII, exp(..)
+# and x*x as e^(..) and x^2, and no blank, bracket or caret left.
+function(bare text var)
+    string(REGEX REPLACE "' \\+\n *'" "" text "${text}")
+    string(REGEX REPLACE "<[^>]*>" "" text "${text}")
+    string(REPLACE "\\-" "-" text "${text}")
+    string(REPLACE "−" "-" text "${text}")
+    string(REPLACE "²" "^2" text "${text}")
+    string(REPLACE "exp(" "e^(" text "${text}")
+    string(REPLACE "x*x" "x^2" text "${text}")
+    string(REGEX REPLACE "[][ ()^]" "" text "${text}")
+    set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+bare("${formula}" wanted)
+foreach(copy "man/simpson.1=2" "man/pl/simpson.1=2" "README.md=1"
+        "packaging/windows/README.txt=1" "CMakeLists.txt=1"
+        "cmake/Packaging.cmake=2" "web/texts-pl.js=1" "web/texts-en.js=1")
+    string(REGEX REPLACE "=.*" "" path "${copy}")
+    string(REGEX REPLACE ".*=" "" count "${copy}")
+    file(READ ${SOURCE}/${path} text)
+    bare("${text}" text)
+    set(found 0)
+    string(FIND "${text}" "${wanted}" at)
+    while(NOT at EQUAL -1)
+        math(EXPR found "${found} + 1")
+        string(LENGTH "${wanted}" length)
+        math(EXPR at "${at} + ${length}")
+        string(SUBSTRING "${text}" ${at} -1 text)
+        string(FIND "${text}" "${wanted}" at)
+    endwhile()
+    if(NOT found EQUAL count)
+        list(APPEND faults "${path}: ${found} copies of the formula \
+${formula}, where it has ${count}")
+    endif()
 endforeach()
 
 # The oldest Debian that a release's package is for, scripts/release's,
