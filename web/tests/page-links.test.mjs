@@ -173,6 +173,38 @@ describe('the slider', () => {
             await page.close();
         });
 
+    // Its ends are 1 and the limit, by dragging and by keys.
+    test('reaches both ends, by dragging and by keys', async () => {
+        const { page } = await open(shared, shared.base + '?a=0&b=1&n=10');
+        await lineFor(page, query('0', '1', '10'));
+        const limit = await limitOf(page);
+        const box = await page.locator('#suwak').boundingBox();
+        const slider = page.getByRole('slider');
+        const drag = async (from, to) => {
+            await page.mouse.move(box.x + from, box.y + box.height / 2);
+            await page.mouse.down();
+            await page.mouse.move(box.x + to, box.y + box.height / 2, { steps: 5 });
+            await page.mouse.up();
+            return page.locator('#n').inputValue();
+        };
+        assert.equal(await drag(box.width / 2, box.width + 20), String(limit));
+        await lineFor(page, query('0', '1', String(limit)));
+        await slider.press('ArrowRight');
+        await slider.press('PageUp');
+        assert.equal(await page.locator('#n').inputValue(), String(limit));
+        assert.equal(await drag(box.width / 2, -20), '1');
+        await lineFor(page, query('0', '1', '1'));
+        await slider.press('ArrowLeft');
+        assert.equal(await page.locator('#n').inputValue(), '1');
+        await slider.press('End');
+        await lineFor(page, query('0', '1', String(limit)));
+        await slider.press('ArrowLeft');
+        await lineFor(page, query('0', '1', String(limit - 1)));
+        await slider.press('ArrowRight');
+        await lineFor(page, query('0', '1', String(limit)));
+        await page.close();
+    });
+
     // Dragging on a phone reaches every count from 1 to 20.
     test('reaches every small count by dragging', async () => {
         const { page } = await open(shared, shared.base + '?a=0&b=1&n=10',

@@ -173,14 +173,42 @@ describe('the rule\'s picture', () => {
     });
 
     // The page's trapezoid rule on the same points: a trapezoid under each
-    // half of a step, shown on demand.
+    // half of a step, shown on demand, its top corners at two points one
+    // after the other (the dots of the ends and the circles of the
+    // midpoints), its bottom ones on the axis below them.
     test('the trapezoids stand on the same points', async () => {
-        await answerFor(page, '0', '1', '3');
+        await answerFor(page, '-3', '1', '3');
         const trapezoids = page.locator('#rysunek .trapezy');
         assert.ok(await trapezoids.isHidden());
         await page.locator('#pokaz-trapezy').check();
         assert.ok(await trapezoids.isVisible());
         assert.equal(await marks(page, 'trapezy'), 6);
+        const drawn = await page.locator('#rysunek').evaluate((svg) => {
+            const numbers = (d) => d.match(/-?[\d.]+(?:e-?\d+)?/g).map(Number);
+            // A dot is two half circles: M cx - r, cy a r, r ...
+            const centres = (name) => svg.querySelector('.' + name).getAttribute('d')
+                .split('M').slice(1).map((piece) => {
+                    const [x, y, r] = numbers(piece);
+                    return [x + r, y];
+                });
+            const zero = Number(svg.querySelector('.os-zero').getAttribute('y1'));
+            const shapes = svg.querySelector('.trapezy').getAttribute('d')
+                .split('Z').filter((piece) => piece.trim() !== '')
+                .map((piece) => numbers(piece));
+            return { points: [...centres('wezly'), ...centres('srodki')], zero, shapes };
+        });
+        const points = drawn.points.sort((p, q) => p[0] - q[0]);
+        assert.equal(drawn.shapes.length, 6);
+        drawn.shapes.forEach((shape, k) => {
+            const [x0, y0, x1, y1, x2, y2, x3, y3] = shape;
+            const near = (u, v) => Math.abs(u - v) < 1e-6;
+            assert.ok(near(x0, x1) && near(y0, drawn.zero) && near(x2, x3) &&
+                      near(y3, drawn.zero), `trapezoid ${k} stands on the axis`);
+            assert.ok(near(x1, points[k][0]) && near(y1, points[k][1]),
+                      `trapezoid ${k}'s left corner at point ${k}`);
+            assert.ok(near(x2, points[k + 1][0]) && near(y2, points[k + 1][1]),
+                      `trapezoid ${k}'s right corner at point ${k + 1}`);
+        });
         await page.locator('#pokaz-trapezy').uncheck();
     });
 });
