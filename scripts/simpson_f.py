@@ -8,11 +8,17 @@ f is written once, for mpmath's numbers by default, or for doubles with
 Python's math (whose exp and sin are the C library's, as the program's
 are), its terms added in the order the program adds them; the program's
 arithmetic around it is scripts/simpson_program.py's.  check_primitive()
-holds the antiderivative against f, so that a change of f here stops the
-scripts until both follow it.  Changing f: docs/maintaining.md.
+holds the antiderivative against f, and check_formula() the formula as
+the program writes it, so that a change of f here stops the scripts
+until both follow it.  Changing f: docs/maintaining.md.
 """
 
 from mpmath import mp, mpf
+
+# f's formula as the program's usage writes it; every copy of it (the
+# manual pages, the READMEs, the page's texts) is held to this one by the
+# test HandCopiesMatchTheSource, and check_formula() holds it to f.
+FORMULA = "e^(-x^2) + 0.5 + sin x"
 
 
 def f(x, exp=mp.exp, sin=mp.sin):
@@ -35,3 +41,21 @@ def check_primitive():
             if abs(slope - f(x)) > mpf(10) ** -25:
                 raise SystemExit(f"simpson_f.py: primitive' is {slope} at {x}, "
                                  f"f is {f(x)}: make them one function's")
+
+
+def check_formula():
+    """Stops a script whose FORMULA is not its f: the formula read as
+    mpmath's (e^ its exp, sin x and cos x its functions of x), at a few
+    points from -7 to 7."""
+    expression = FORMULA.replace("^", "**")
+    for name in ("sin", "cos", "tan"):
+        expression = expression.replace(f"{name} x", f"{name}(x)")
+    expression = expression.replace("e**(", "exp(")
+    names = {"exp": mp.exp, "sin": mp.sin, "cos": mp.cos, "tan": mp.tan}
+    with mp.workdps(40):
+        for k in range(-14, 15):
+            x = mpf(k) / 2 + mpf(1) / 7
+            value = eval(expression, {"__builtins__": {}}, {**names, "x": x})
+            if abs(value - f(x)) > mpf(10) ** -30:
+                raise SystemExit(f"simpson_f.py: FORMULA is {value} at {x}, "
+                                 f"f is {f(x)}: make them one function")

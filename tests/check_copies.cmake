@@ -6,9 +6,9 @@
 #   takes it from the module);
 # - every message of main.cpp's texts in both manual pages: the text
 #   after the answer's name, each side of a {} (the limit for "najwyzej");
-# - the formula of f, main.cpp's usage's, in the manual pages, both
-#   READMEs, the descriptions of the project and its packages, and the
-#   page's texts;
+# - the formula of f, the reference's (scripts/simpson_f.py), in
+#   main.cpp, the manual pages, both READMEs, the descriptions of the
+#   project and its packages, and the page's texts;
 # - the oldest Debian that a release's package is for, in the README and
 #   docs/release.md;
 # - the version, VERSION, at the top of the Debian changelog, whose older
@@ -79,13 +79,16 @@ ${literal})")
     endforeach()
 endforeach()
 
-# The formula of f, as the usage writes it in main.cpp, wherever a reader
-# meets it: each copy, in its own notation (the manual's exp(\-x*x), the
-# README's x², the page's HTML in its texts' strings), is the usage's
-# once its notation is set aside, and each file holds as many as it has.
-# The Debian changelog is none: each entry tells of its own release.
-if(NOT program MATCHES "Calkuje f\\(x\\) = ([^\n]*) \\(x w radianach\\)")
-    list(APPEND faults "main.cpp: no formula in the usage")
+# The formula of f, as the reference's FORMULA (scripts/simpson_f.py,
+# which holds it to its f) writes it, wherever a reader meets it: main.cpp
+# (its usage and its comments), each copy in its own notation (the
+# manual's exp(\-x*x), the README's x², the page's HTML in its texts'
+# strings) is it once its notation is set aside, and each file holds as
+# many as it has.  The Debian changelog is none: each entry tells of its
+# own release.
+file(READ ${SOURCE}/scripts/simpson_f.py reference)
+if(NOT reference MATCHES "\nFORMULA = \"([^\"]*)\"")
+    list(APPEND faults "scripts/simpson_f.py: no FORMULA")
 endif()
 set(formula "${CMAKE_MATCH_1}")
 # A text with its notation set aside: HTML's tags and JavaScript's joins
@@ -93,7 +96,7 @@ set(formula "${CMAKE_MATCH_1}")
 # and x*x as e^(..) and x^2, and no blank, bracket or caret left.
 function(bare text var)
     string(REGEX REPLACE "' \\+\n *'" "" text "${text}")
-    string(REGEX REPLACE "<[^>]*>" "" text "${text}")
+    string(REGEX REPLACE "</?(var|sup|sub)>" "" text "${text}")
     string(REPLACE "\\-" "-" text "${text}")
     string(REPLACE "−" "-" text "${text}")
     string(REPLACE "²" "^2" text "${text}")
@@ -103,9 +106,11 @@ function(bare text var)
     set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 bare("${formula}" wanted)
-foreach(copy "man/simpson.1=2" "man/pl/simpson.1=2" "README.md=1"
+foreach(copy "main.cpp=3" "tests/program_texts.h=1" "man/simpson.1=2"
+        "man/pl/simpson.1=2" "README.md=1"
         "packaging/windows/README.txt=1" "CMakeLists.txt=1"
-        "cmake/Packaging.cmake=2" "web/texts-pl.js=1" "web/texts-en.js=1")
+        "cmake/Packaging.cmake=2" "web/texts-pl.js=1" "web/texts-en.js=1"
+        "web/integral.js=1" "scripts/integral-table=1" "scripts/simpson_f.py=2")
     string(REGEX REPLACE "=.*" "" path "${copy}")
     string(REGEX REPLACE ".*=" "" count "${copy}")
     file(READ ${SOURCE}/${path} text)
