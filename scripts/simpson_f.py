@@ -21,9 +21,10 @@ from mpmath import mp, mpf
 FORMULA = "e^(-x^2) + 0.5 + sin x"
 
 
-def f(x, exp=mp.exp, sin=mp.sin):
-    """f at x: e^(-x^2), then 0.5, then sin x, added in that order."""
-    return exp(-(x * x)) + 0.5 + sin(x)
+def f(x, lib=mp):
+    """f at x, with the functions of lib (mpmath's mp, or Python's math):
+    e^(-x^2), then 0.5, then sin x, added in that order."""
+    return lib.exp(-(x * x)) + 0.5 + lib.sin(x)
 
 
 def primitive(x):

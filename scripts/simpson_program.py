@@ -80,7 +80,7 @@ def f(x):
     not finite."""
     if not math.isfinite(x):
         return math.nan
-    return to_float(simpson_f.f(x, math.exp, math.sin))
+    return to_float(simpson_f.f(x, math))
 
 
 def nodes(pp, kp, n):
