@@ -10,6 +10,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import exact from '../integral.js';
+import { expected as results } from './results.mjs';
 
 const table = JSON.parse(readFileSync(process.env.SIMPSON_INTEGRALS ??
     new URL('integrals.json', import.meta.url), 'utf8')).rows;
@@ -127,10 +128,11 @@ test('a long or tiny decimal is read as the program reads it', () => {
     assert.ok(!exact.same(tiny, exact.fromNumber(0)));
     const long = exact.fromDecimal('1.' + '3'.repeat(1000000));
     assert.ok(long.slack < -2990);
-    // The integral from 0 to 1.333..., to twelve digits: G(4/3) + 2/3 + 1 -
-    // cos(4/3) (mpmath).
+    // The integral from 0 to 1.333..., to twelve digits: that over 1.3 and
+    // forty 3s as written, mpmath's (tests/results.tsv), which differs in
+    // the forty-first digit.
     assert.equal(exact.decide((p) => exact.integral(exact.fromNumber(0), long, p), 12, 6)
-        .text, '2.26506160683');
+        .text, results('0', '1.' + '3'.repeat(40), '1').typed);
 });
 
 // The README's table of results gives the exact integral of each interval

@@ -169,7 +169,8 @@ test('f is the program\'s at the points given', withWasm, async () => {
 test('the module\'s limit is the program\'s', withWasm, async () => {
     const compiled = await wasiBuild();
     const { mostSteps } = await program.describe(compiled);
-    assert.match(await printed(compiled, `0\n1\n${mostSteps}\n`), /^1\.7065\d$/);
+    const atLimit = Number(await printed(compiled, `0\n1\n${mostSteps}\n`));
+    assert.ok(Math.abs(atLimit - Number(results('0', '1', '10').exact)) < 1e-5, atLimit);
     assert.equal(await printed(compiled, `0\n1\n${mostSteps + 1}\n`),
                  `Blad: za duzo krokow (najwyzej ${mostSteps})`);
 });
@@ -222,40 +223,27 @@ for (const [a, b] of sweepRows) {
 
 // The export's rules on the exact nodes, which the error figure takes for
 // the rules' own errors: Simpson's rule and the trapezoid rule on the
-// 2n + 1 points pp + k h, h = (kp - pp) / 2n, in double.  Here the same
-// terms are summed exactly; the export's sums, which keep what each
-// addition loses, come within the bound it gives, and within a few units
-// in the last place, where a plain sum is off by tens of them.
-function exactNodeRules(pp, kp, n) {
-    const a = Math.fround(pp);
-    const h = (Math.fround(kp) - a) / (2 * n);
-    // Every double is a whole number of units of 2^-1074.
-    const bits = 1100;
-    const units = (v) => integral.fixed(integral.fromNumber(v), bits);
-    let simpson = 0n;
-    let trapezoid = 0n;
-    for (let k = 0; k <= 2 * n; k++) {
-        const x = a + k * h;
-        const fx = Math.exp(-(x * x)) + 0.5 + Math.sin(x);
-        const end = k === 0 || k === 2 * n;
-        simpson += units((end ? 1 : k % 2 === 1 ? 4 : 2) * fx);
-        trapezoid += units(end ? fx / 2 : fx);
-    }
-    return { simpson: integral.toNumber(simpson, bits) * h / 3,
-             trapezoid: integral.toNumber(trapezoid, bits) * h };
-}
+// 2n + 1 points pp + k h, h = (kp - pp) / 2n, in double, against the same
+// rules with f and the sums exact (parts.json, mpmath's): the export's
+// sums, which keep what each addition loses, come within the bound it
+// gives, and within a few units in the last place, where a plain sum is
+// off by tens of them.
+const exactRules = JSON.parse(readFileSync(new URL('parts.json', import.meta.url),
+                                           'utf8')).rules;
 function unitsApart(x, y) {
     return Math.abs(x - y) / (2 ** (Math.floor(Math.log2(Math.abs(y))) - 52));
 }
-for (const [a, b] of [[0, 1], [-1, 1], [0, 10], [2.36, -4.21], [-30, 30], [1e8, 1.0001e8]]) {
+for (const [a, b] of [...new Set(exactRules.map((r) => `${r.a} ${r.b}`))]
+    .map((pair) => pair.split(' ').map(Number))) {
     test(`the rules on the exact nodes from ${a} to ${b} are Simpson's and the trapezoids'`,
         withWasm, async () => {
             const compiled = await wasiBuild();
-            const { mostSteps } = await program.describe(compiled);
             const wrong = [];
-            for (const n of [1, 2, 7, 50, 200, 400, mostSteps]) {
+            for (const rule of exactRules.filter((r) => r.a === a && r.b === b)) {
+                const n = rule.n;
                 const sweep = await program.sweep(compiled, a, b, n, n);
-                const here = exactNodeRules(a, b, n);
+                const here = { simpson: Number(rule.simpson),
+                               trapezoid: Number(rule.trapezoid) };
                 const bound = sweep.bound[n];
                 const simpson = sweep.simpsonExact[n];
                 const trapezoid = sweep.trapezoidExact[n];
