@@ -154,13 +154,18 @@ def run(a, b, n):
 def written(value, count):
     """An mpmath number with count significant digits, as the page writes
     one that its exact arithmetic decided (integral.js): as C's %#.{count}g
-    writes it, a tie away from zero, without a point left at the end."""
+    writes it, a tie (which only a number known exactly can be) to the even
+    digit, without a point left at the end."""
     from mpmath import mp, mpf
     if value == 0:
         return "0"
     with mp.workdps(count + 60):
         exponent = int(mp.floor(mp.log10(abs(value))))
-        m = int(mp.floor(abs(value) * mpf(10) ** (count - 1 - exponent) + mpf(0.5)))
+        scaled = abs(value) * mpf(10) ** (count - 1 - exponent)
+        m = int(mp.floor(scaled))
+        rest = scaled - m
+        if rest > mpf(0.5) or (rest == mpf(0.5) and m % 2 == 1):
+            m += 1
         if m >= 10 ** count:
             m, exponent = m // 10, exponent + 1
     text = f"%#.{count}g" % float(f"{m}e{exponent - count + 1}")

@@ -5,7 +5,8 @@
 // the page's trapezoid rule on the same points in float, and half a unit
 // of the sixth digit as a line; the slope lines -4 and -2 stand on the
 // two rules' own errors.  The current number of steps is marked.  A folded
-// table holds the same numbers as text.
+// table holds the same numbers as text: each drawn, and each written with
+// its sure digits (the errors job of worker.js decides both).
 
 import simpsonDraw from './draw.js';
 import simpsonIntegral from './integral.js';
@@ -71,10 +72,11 @@ const simpsonErrorFigure = (function () {
     // Draws the figure into svg for data {exact, points} (the errors job of
     // worker.js) and the step limit, with texts; marks n steps.
     function draw(svg, data, limit, n, texts) {
-        // The sizes of the errors, which the axes show.
+        // The sizes of the errors, which the axes show: each as decided
+        // (its digits sure), null where none is.
         var points = data.points.map(function (p) {
             var size = function (e) {
-                return e === null ? null : Math.abs(e);
+                return e === null ? null : Math.abs(e.value);
             };
             return { n: p.n, result: size(p.result), trapezoid: size(p.trapezoid),
                      rule: size(p.rule), ruleTrapezoid: size(p.ruleTrapezoid) };
@@ -205,33 +207,24 @@ const simpsonErrorFigure = (function () {
         });
     }
 
-    // value with as many significant digits, up to three, as value - bound
-    // and value + bound share.
-    function sure(value, bound) {
-        for (var k = 3; k >= 1; k--) {
-            var low = simpsonIntegral.printed(value - bound, k);
-            if (low === simpsonIntegral.printed(value + bound, k)) {
-                return low;
-            }
-        }
-        return '';
-    }
-
     // The figure's numbers as a table, in body: each number of steps with
-    // the errors drawn, an empty cell where none is.
-    function table(body, data) {
+    // the errors drawn, each with the digits that are sure, and where the
+    // rule's own error is lost in double rounding, a word that says so;
+    // an empty cell where the result is not finite.
+    function table(body, data, texts) {
         var rows = body.ownerDocument.createDocumentFragment();
         data.points.forEach(function (p) {
             var row = body.ownerDocument.createElement('tr');
-            [String(p.n),
-             p.result === null ? '' : simpsonIntegral.printed(p.result, 3),
-             p.rule === null ? '' : sure(p.rule, p.bound),
-             p.trapezoid === null ? '' : simpsonIntegral.printed(p.trapezoid, 3),
-            ].forEach(function (text) {
-                var cell = body.ownerDocument.createElement('td');
-                cell.textContent = text;
-                row.appendChild(cell);
-            });
+            var finite = p.result !== null;
+            var cell = function (e) {
+                return e !== null ? e.text : finite ? texts.lost : '';
+            };
+            [String(p.n), cell(p.result), cell(p.rule), cell(p.trapezoid)]
+                .forEach(function (text) {
+                    var td = body.ownerDocument.createElement('td');
+                    td.textContent = text;
+                    row.appendChild(td);
+                });
             rows.appendChild(row);
         });
         body.textContent = '';

@@ -122,6 +122,15 @@ export function makeSimpsonIntegral() {
         return (r.num << big(q)) / r.den;
     }
 
+    // The rational times 2^q as {value, bound}: truncated, and bound 1,
+    // or 0 where nothing was cut, so that a number known exactly (a
+    // dyadic h, a difference of two floats, 0) is decided exactly.
+    function fixedBound(r, q) {
+        var value = fixed(r, q);
+        var exact = r.slack === undefined && value * r.den === r.num << big(q);
+        return { value: value, bound: exact ? 0n : 1n };
+    }
+
     // The rational as a double, for sizing the work only.
     function approximate(r) {
         var shift = bitLength(r.num) - bitLength(r.den) - 60;
@@ -337,19 +346,21 @@ export function makeSimpsonIntegral() {
     }
 
     // A number that compute(p) gives as {value, bound} times 2^p, with
-    // count significant digits, each of them right: p doubles from 96 until
-    // both ends of the bound round to the same digits, up to 6144 bits (a
-    // bound near 1e-1850), and below count digits (not below fewest) where
-    // that was not enough.
+    // count significant digits, each of them right: p doubles from from
+    // (96 where not given) until both ends of the bound round to the same
+    // digits, up to 6144 bits (a bound near 1e-1850), and below count
+    // digits (not below fewest) where that was not enough.  A number that
+    // compute gives exactly (bound 0) is rounded exactly, a tie to the even
+    // digit as C's printf rounds one.
     // Returns {text, value (a double), digits}; {text: '0', value: 0,
     // digits: Infinity} for an exact 0; or null if not even fewest digits
     // are sure.
-    function decide(compute, count, fewest) {
+    function decide(compute, count, fewest, from) {
         var last = null;
-        for (var p = 96; p <= 8192; p *= 2) {
+        for (var p = from || 96; p <= 8192; p *= 2) {
             var c = compute(p);
-            if (c.bound === 0n && c.value === 0n) {
-                return { text: '0', value: 0, digits: Infinity };
+            if (c.bound === 0n) {
+                return exactly(c.value, p, count);
             }
             last = { c: c, p: p };
             var sure = sureDigits(c, p, count);
@@ -364,6 +375,16 @@ export function makeSimpsonIntegral() {
             }
         }
         return null;
+    }
+
+    // m / 2^p, exactly, with count significant digits.
+    function exactly(m, p, count) {
+        if (m === 0n) {
+            return { text: '0', value: 0, digits: Infinity };
+        }
+        var r = round(m, p, count, true);
+        var text = written(m < 0n, r.digits, r.exponent);
+        return { text: text, value: Number(text), digits: count };
     }
 
     function sureDigits(c, p, count) {
@@ -423,6 +444,7 @@ export function makeSimpsonIntegral() {
     return {
         fromNumber: fromNumber, fromDecimal: fromDecimal, same: same,
         integral: integral, decide: decide, written: written, fixed: fixed,
+        fixedBound: fixedBound,
         toNumber: toNumber, exactDecimal: exactDecimal, printed: printed,
         expMinus: expMinus, cosine: cosine, pi: pi, rational: rational,
         difference: difference, approximate: approximate, sureDigits: sureDigits,

@@ -137,7 +137,7 @@ const simpsonLines = (function () {
         var combined = I.difference(four, I.fromNumber(tn));
         combined = { num: combined.num, den: combined.den * 3n };
         var nine = I.decide(function (p) {
-            return { value: I.fixed(combined, p), bound: 1n };
+            return I.fixedBound(combined, p);
         }, 9, 6);
         set(el.identity, texts.identity(sure(nine, texts), I.printed(result, 9)));
     }

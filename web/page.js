@@ -424,7 +424,7 @@ import { languages, textsOf } from './languages.js';
             drawErrors(n);
             reached('figure');
             if (el.data.open) {
-                simpsonErrorFigure.table(el.dataBody, errors.data);
+                simpsonErrorFigure.table(el.dataBody, errors.data, texts);
             }
         } else if (errors.data.exact !== null) {
             await rule;
@@ -480,7 +480,7 @@ import { languages, textsOf } from './languages.js';
     });
     el.data.addEventListener('toggle', function () {
         if (el.data.open && errors !== null) {
-            simpsonErrorFigure.table(el.dataBody, errors.data);
+            simpsonErrorFigure.table(el.dataBody, errors.data, texts);
         }
     });
     el.copy.addEventListener('click', function () {

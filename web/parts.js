@@ -53,6 +53,10 @@ export function makeSimpsonParts(I) {
             sum += weight * f(x, q);
         });
         var value = (sum * scale.num) / scale.den;
+        // A rule of no width is 0 exactly, whatever its points.
+        if (scale.num === 0n) {
+            return { value: 0n, bound: 0n };
+        }
         var size = I.approximate({ num: abs(scale.num), den: scale.den });
         return { value: value,
                  bound: big(Math.ceil(12 * n * size)) + 2n };
@@ -106,8 +110,7 @@ export function makeSimpsonParts(I) {
     // x - y * 2^p of two {value, bound}, or of a rational (exact).
     function minus(x, y, p) {
         var value = function (z) {
-            return z.value !== undefined ? z : { value: I.fixed(z, p),
-                                                 bound: 1n };
+            return z.value !== undefined ? z : I.fixedBound(z, p);
         };
         var u = value(x);
         var v = value(y);
@@ -120,7 +123,8 @@ export function makeSimpsonParts(I) {
     // step (simpsonProgram.points), its float result and the number it
     // printed: {whole, printing, float, rule, rounding, nodes, arithmetic,
     // rules}, each part {text, value} as integral's decide gives, and
-    // rules the part that is largest: 'rule', 'rounding' or 'printing'.
+    // rules the part that is largest: 'rule', 'rounding' or 'printing', or
+    // 'empty' where a = b.
     function parts(pp, kp, n, points, step, result, printedText) {
         var a = I.fromNumber(pp);
         var b = I.fromNumber(kp);
@@ -160,7 +164,9 @@ export function makeSimpsonParts(I) {
         var largest = ['rule', 'rounding', 'printing'].reduce(function (most, key) {
             return size(out[key]) > size(out[most]) ? key : most;
         });
-        out.rules = largest;
+        // Over an empty interval (a = b) every part is 0 exactly, and none
+        // rules.
+        out.rules = a.num === b.num && a.den === b.den ? 'empty' : largest;
         return out;
     }
 
@@ -170,7 +176,7 @@ export function makeSimpsonParts(I) {
         var width = I.difference(I.fromNumber(kp), I.fromNumber(pp));
         var h = { num: width.num, den: width.den * big(2 * n) };
         return I.decide(function (p) {
-            return { value: I.fixed(h, p), bound: 1n };
+            return I.fixedBound(h, p);
         }, 3, 1);
     }
 

@@ -199,6 +199,8 @@ const en = {
             ', of it the nodes ' + nodes + ', and f and the sums ' + rest + '.';
     },
     rules: {
+            empty: 'The interval is empty (a = b): there is nothing to ' +
+                'integrate, so every part of the error is 0.',
         rule: 'At this number of steps the rule\'s own error rules: more ' +
             'steps still help.',
         rounding: 'At this number of steps rounding rules: more steps no ' +
@@ -318,6 +320,9 @@ const en = {
     errorNone: 'No error to show',
     errorExact: 'The result is exact for every number of steps.',
     errorNoFinite: 'No result is a finite number.',
+    // A cell of the error figure's table whose error double rounding
+    // leaves no digit of.
+    lost: 'lost in rounding',
     axisSteps: 'number of steps',
     axisError: '|error|',
     announce: function (line, error) {

@@ -142,6 +142,8 @@ const pl = {
             ', z tego węzły ' + nodes + ', a f i sumy ' + rest + '.';
     },
     rules: {
+            empty: 'Przedział jest pusty (a = b): nie ma czego całkować, ' +
+                'więc każda część błędu jest zerem.',
         rule: 'Przy tej liczbie kroków przeważa błąd samej reguły: więcej ' +
             'kroków jeszcze pomaga.',
         rounding: 'Przy tej liczbie kroków przeważają zaokrąglenia: więcej ' +
@@ -263,6 +265,9 @@ const pl = {
     errorNone: 'Żadnego błędu do pokazania',
     errorExact: 'Wynik jest dokładny dla każdej liczby kroków.',
     errorNoFinite: 'Żaden wynik nie jest liczbą skończoną.',
+    // A cell of the error figure's table whose error double rounding
+    // leaves no digit of.
+    lost: 'utracony w zaokrągleniu',
     axisSteps: 'liczba kroków',
     axisError: '|błąd|',
     // Said to a screen reader after each computation, briefly.

@@ -19,19 +19,18 @@ export function makeSimpsonJobs(I, P) {
     var twelve = function (compute) {
         return I.decide(compute, 12, 6);
     };
-    var three = function (compute) {
-        return I.decide(compute, 3, 1);
+    var three = function (compute, from) {
+        return I.decide(compute, 3, 1, from);
     };
 
-    // r - the integral from a to b, r an exact rational.
-    function errorOf(r, a, b) {
+    // r - the integral from a to b, r an exact rational, its precision
+    // tried from the bits from.
+    function errorOf(r, a, b, from) {
         return three(function (p) {
             var i = I.integral(a, b, p);
-            var v = I.fixed(r, p);
-            // fixed() truncates: exact where nothing was cut.
-            var cut = I.same(r, { num: v, den: 1n << BigInt(p) }) ? 0n : 1n;
-            return { value: v - i.value, bound: i.bound + cut };
-        });
+            var v = I.fixedBound(r, p);
+            return { value: v.value - i.value, bound: i.bound + v.bound };
+        }, from);
     }
 
     // The exact integral over the ends the program read, pp and kp; the
@@ -87,43 +86,60 @@ export function makeSimpsonJobs(I, P) {
     // For the error figure: the integral over pp and kp to 12 digits, and
     // for each number of steps n in job.steps, the errors of the program's
     // result, of the page's trapezoid rule and of both rules on the exact
-    // nodes, signed, as doubles (null where the result is not finite).  An
-    // error of the exact rules within 64 times their bound of double
-    // rounding is lost in it (null too); where it is not, that bound puts
-    // its place on the figure within 2 percent.  The integral is taken to
-    // 2^-96 of itself, far below the least of those errors: over two
-    // floats that is a few hundred bits at most, a millisecond or so.
+    // nodes, each as decide gives it, {text, value}, with three
+    // significant digits, each sure (value 0 for an error of exactly 0),
+    // or null.  The program's result and the trapezoid rule are floats, so
+    // their errors are decided exactly, with as many bits as it takes,
+    // from 96 below the integral's size on; null where the result is not
+    // finite.  The rules on the exact nodes are doubles, each within its
+    // bound of the exact rule's value: an error that no digit of is sure
+    // within that bound, or that stands within 64 times the bound above
+    // 0, is lost in double rounding (null too); elsewhere the bound puts
+    // its place on the figure within 2 percent.  The figure draws these
+    // alone and its table writes them, so that what is drawn is what the
+    // table holds.
     function errors(job) {
         var a = I.fromNumber(job.pp);
         var b = I.fromNumber(job.kp);
         var exact = twelve(function (p) {
             return I.integral(a, b, p);
         });
-        var p = exact === null || exact.value === 0 ? 96
+        var from = exact === null || exact.value === 0 ? 96
             : 96 + Math.max(0, -Math.floor(Math.log2(Math.abs(exact.value))));
-        var i = I.integral(a, b, p).value;
-        // The integral as a sum of two doubles, high and low, so that x -
-        // high is exact wherever x is near it, and x - high - low off by
-        // about 2^-106 of the integral.
-        var high = I.toNumber(i, p);
-        var low = I.toNumber(i - I.fixed(I.fromNumber(high), p), p);
-        var against = function (x) {
-            return isFinite(x) ? (x - high) - low : null;
+        var float = function (x) {
+            return isFinite(x) ? errorOf(I.fromNumber(x), a, b, from) : null;
         };
-        var above = function (x, bound) {
-            var e = against(x);
-            return e !== null && Math.abs(e) > 64 * bound ? e : null;
+        var rule = function (x, bound) {
+            // Of no width, the rules are 0 exactly, and so is their bound.
+            if (!isFinite(x) || bound === 0) {
+                return float(x);
+            }
+            // Bits enough that the integral's and x's own units are far
+            // below the bound.
+            var p = Math.max(from, Math.ceil(-Math.log2(bound)) + 16);
+            var i = I.integral(a, b, p);
+            var v = I.fixedBound(I.fromNumber(x), p);
+            var c = { value: v.value - i.value,
+                      bound: i.bound + v.bound + I.fixed(I.fromNumber(bound), p) + 1n };
+            var sure = null;
+            for (var k = 3; k >= 1 && sure === null; k--) {
+                sure = I.sureDigits(c, p, k);
+            }
+            // Drawn where the double puts it, which its fewer digits may
+            // not tell as well.
+            var value = I.toNumber(c.value, p);
+            return sure !== null && Math.abs(value) > 64 * bound
+                ? { text: sure.text, value: value } : null;
         };
         return {
             exact: exact,
             points: job.steps.map(function (n) {
                 return {
                     n: n,
-                    result: against(job.results[n]),
-                    trapezoid: against(job.trapezoid[n]),
-                    rule: above(job.simpsonExact[n], job.bound[n]),
-                    ruleTrapezoid: above(job.trapezoidExact[n], job.bound[n]),
-                    bound: job.bound[n],
+                    result: float(job.results[n]),
+                    trapezoid: float(job.trapezoid[n]),
+                    rule: rule(job.simpsonExact[n], job.bound[n]),
+                    ruleTrapezoid: rule(job.trapezoidExact[n], job.bound[n]),
                 };
             }),
         };

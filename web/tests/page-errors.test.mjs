@@ -10,6 +10,8 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { answerFor, limitOf, lineFor, open, query, session, settled } from './page.mjs';
 import { expected as results } from './results.mjs';
+import integral from '../integral.js';
+import pl from '../texts-pl.js';
 
 const shared = session('errors');
 const parts = JSON.parse(readFileSync(new URL('parts.json', import.meta.url), 'utf8')).rows;
@@ -239,4 +241,50 @@ describe('the error figure', () => {
         assert.deepEqual(first, ['1', one.float, one.rule, one.t2n]);
         await page.locator('#dane-bledu summary').click();
     });
+
+    // Every number of the table right to its last digit against mpmath's
+    // (parts.json's rows of the figure), at any interval, however short:
+    // the errors of the result and of the trapezoid rule with three digits,
+    // the rule's own with those its double rounding leaves sure, or the
+    // word that says they are lost; and the rule's own error drawn where,
+    // and only where, the table has it.
+    const figureRows = JSON.parse(readFileSync(new URL('parts.json', import.meta.url),
+                                               'utf8')).figure;
+    const figureIntervals = [...new Set(figureRows.map((r) => `${r.a} ${r.b}`))];
+    for (const interval of figureIntervals) {
+        const [a, b] = interval.split(' ');
+        test(`${a} ${b}: the folded table is mpmath's, and the figure draws what it holds`,
+            async () => {
+                await answerFor(page, a, b, '1');
+                await settled(page, query(a, b, '1'));
+                await page.locator('#dane-bledu summary').click();
+                await countsShown(page, limit);
+                const table = new Map((await page.locator('#dane tr').evaluateAll((trs) =>
+                    trs.map((tr) => [...tr.children].map((td) => td.textContent))))
+                    .map((cells) => [Number(cells[0]), cells]));
+                for (const row of figureRows.filter((r) => `${r.a} ${r.b}` === interval &&
+                                                           r.n <= limit)) {
+                    const [, result, rule, trapezoid] = table.get(row.n);
+                    assert.equal(result, row.result, `the result's error at ${row.n}`);
+                    assert.equal(trapezoid, row.trapezoid, `the trapezoids' error at ${row.n}`);
+                    if (rule !== pl.lost) {
+                        // As many digits as the page vouches for, written as
+                        // it writes them (%#.kg).
+                        const digits = rule.replace(/^-|e.*$/g, '').replace('.', '')
+                            .replace(/^0+/, '').length;
+                        const [mantissa, exponent] = Math.abs(Number(row.rule))
+                            .toExponential(digits - 1).split('e');
+                        assert.equal(rule, integral.written(row.rule.startsWith('-'),
+                            mantissa.replace('.', ''), Number(exponent)),
+                                     `the rule's own error at ${row.n}`);
+                    }
+                }
+                const written = [...table.values()].filter((cells) =>
+                    cells[2] !== pl.lost && cells[2] !== '' && cells[2] !== '0');
+                const figure = await page.evaluate(drawn);
+                assert.equal(figure.rule.length, written.length,
+                             'a vertex for each rule\'s error in the table');
+                await page.locator('#dane-bledu summary').click();
+            });
+    }
 });

@@ -38,6 +38,7 @@ for (const { answers, program: p, expected } of table) {
                            'arithmetic', 't2n', 'tn']) {
             assert.equal(got[key].text, expected[key], key);
         }
+        assert.equal(got.rules, expected.rules, 'which part rules');
     });
 
     test(`${answers.join(' ')}: the parts add up, and Simpson is made of trapezoids`, () => {
