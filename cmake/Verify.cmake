@@ -20,10 +20,13 @@ add_test(NAME ReaderReadsBackASample COMMAND verify_readback 65537 2)
 # the benchmark builds it, and with the same result for the answers of
 # tests/check_floor.cmake, so that a change of f or of the rule in main.cpp
 # fails until the floor follows.
+# Linked as the program is, statically where it can be, so that
+# bench/startup sets like beside like.
 enable_language(C)
 add_executable(floor bench/floor.c)
-target_compile_options(floor PRIVATE -ffp-contract=off ${SIMPSON_FP_OPTIONS})
+target_compile_options(floor PRIVATE -O2 -ffp-contract=off ${SIMPSON_FP_OPTIONS})
 target_link_libraries(floor PRIVATE m)
+simpson_choose_link(floor)
 add_test(NAME FloorDoesTheSameJob
     COMMAND ${CMAKE_COMMAND} -DFLOOR=$<TARGET_FILE:floor>
         -DPROGRAM=$<TARGET_FILE:simpson> -DWORK=${PROJECT_BINARY_DIR}/floor-check
