@@ -248,6 +248,30 @@ float srodek(float a, float b)
     return m;
 }
 
+// One sub-interval's area by Simpson's rule, from f at its ends, fa and
+// fb, and at its midpoint, fm, scaled by the step kroczek.  The weighted
+// sum of the first two values is rounded to float before the third is
+// added; the rest is formed in double and rounded once.  The weights are
+// float constants, widened like every other operand.
+float poleKroku(float fa, float fm, float fb, float kroczek)
+{
+    const double cztery = static_cast<double>(4.0F);
+    const double szesc = static_cast<double>(6.0F);
+    const float s = static_cast<float>(static_cast<double>(fa) +
+                                       cztery * static_cast<double>(fm));
+    const float pole =
+        static_cast<float>((static_cast<double>(s) + static_cast<double>(fb)) /
+                           szesc * static_cast<double>(kroczek));
+    return pole;
+}
+
+// The running sum of the partial areas after one more, in float.
+float dodajPole(float pole, float calkap)
+{
+    return static_cast<float>(static_cast<double>(pole) +
+                              static_cast<double>(calkap));
+}
+
 // Composite Simpson rule over the nodes tab[0] ... tab[length]: Simpson's
 // rule on each sub-interval, scaled by the nominal step kroczek (not by the
 // distance of the nodes, which carries their rounding), and the partial
@@ -255,10 +279,6 @@ float srodek(float a, float b)
 // without reading tab.  Requires length <= N - 1.
 float simpson(const float* tab, float kroczek, int length)
 {
-    // The weights are float constants, widened like every other operand.
-    const double cztery = static_cast<double>(4.0F);
-    const double szesc = static_cast<double>(6.0F);
-
     float calkap[N];
     float pole = 0.0F;
     for (int i = 1; i <= length; i++) {
@@ -270,17 +290,9 @@ float simpson(const float* tab, float kroczek, int length)
         // next left end; the order of the calls is f(a), f(m), f(b).
         const float fa = f(a);
         const float fm = f(m);
-        // The weighted sum of the first two values is rounded to float
-        // before the third is added.
-        const float s = static_cast<float>(static_cast<double>(fa) +
-                                           cztery * static_cast<double>(fm));
         const float fb = f(b);
-
-        calkap[i] = static_cast<float>(
-            (static_cast<double>(s) + static_cast<double>(fb)) / szesc *
-            static_cast<double>(kroczek));
-        pole = static_cast<float>(static_cast<double>(pole) +
-                                  static_cast<double>(calkap[i]));
+        calkap[i] = poleKroku(fa, fm, fb, kroczek);
+        pole = dodajPole(pole, calkap[i]);
     }
     return pole;
 }

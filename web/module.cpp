@@ -303,16 +303,25 @@ SIMPSON_EKSPORT("simpson_punkty") int simpsonPunkty(float pp, float kp, int n)
 }
 
 // The tables of the figure of the error for pp and kp, for each number of
-// steps from od to doN (1 <= od, doN <= the limit): the program's result by
-// wezly and simpson, as main computes it, and the page's rules beside it.
+// steps from od to doN (1 <= od, doN <= the limit): the program's result,
+// by simpson's own arithmetic (poleKroku, dodajPole) on the rule's points,
+// and the page's rules beside it.
 SIMPSON_EKSPORT("simpson_przebieg")
 void simpsonPrzebieg(float pp, float kp, int od, int doN)
 {
     for (int n = std::max(od, 1); n <= std::min(doN, najwiecejKrokow); n++) {
-        float x[N];
-        const float krok = wezly(pp, kp, n, x);
-        wyniki[n] = simpson(x, krok, n);
         const int ile = punktyReguly(pp, kp, n);
+        const float krok = krokPunktow;
+        // The program's result as simpson sums it, from f at the same
+        // points, which simpson would evaluate again: its nodes and
+        // midpoints are punktyReguly's, each f the same float.
+        float pole = 0.0F;
+        for (int i = 1; i <= n; i++) {
+            pole = dodajPole(pole,
+                             poleKroku(punktyF[2 * i - 2], punktyF[2 * i - 1],
+                                       punktyF[2 * i], krok));
+        }
+        wyniki[n] = pole;
         trapezy[n] =
             wzorTrapezow(punktyF, ile, 1,
                          static_cast<float>(static_cast<double>(krok) /
