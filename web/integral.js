@@ -34,8 +34,16 @@ export function makeSimpsonIntegral() {
     function bitLength(n) {
         return n === 0n ? 0 : abs(n).toString(2).length;
     }
+    // base^exponent; those of 10, which every digit takes, kept.
+    var tens = [];
     function power(base, exponent) {
-        return big(base) ** big(exponent);
+        if (base !== 10 || exponent > 1000) {
+            return big(base) ** big(exponent);
+        }
+        if (tens[exponent] === undefined) {
+            tens[exponent] = 10n ** big(exponent);
+        }
+        return tens[exponent];
     }
 
     /*** Exact ends ***/

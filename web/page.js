@@ -275,11 +275,7 @@ import { languages, textsOf } from './languages.js';
         reached('line');
         // The first line reaches the screen before the rest is drawn.
         if (shown === null) {
-            await new Promise(function (resolve) {
-                requestAnimationFrame(function () {
-                    setTimeout(resolve, 0);
-                });
-            });
+            await nextFrame();
         }
         var read = await p.read(input);
         await described;
@@ -292,10 +288,16 @@ import { languages, textsOf } from './languages.js';
         shown = { values: values, read: read, points: points, line: text,
                   printed: printedNumber(text) };
         languageLinks();
-        // The exact numbers are worked out in the workers while the rule's
-        // picture is drawn, and then the error figure.
-        var rule = drawRule(p, token);
-        beside(p, shown, token, rule);
+        // The error figure first, which takes longest, and a frame after
+        // it the rule's picture; the exact numbers in the workers after
+        // that frame too.
+        var figure = errorFigure(p, shown, token);
+        var rule = figure.then(function (drawn) {
+            return drawn ? nextFrame() : null;
+        }).then(function () {
+            return stale(token) ? null : drawRule(p, token);
+        });
+        beside(p, shown, token, figure);
         await rule;
     }
 
@@ -306,6 +308,14 @@ import { languages, textsOf } from './languages.js';
     function nextTask() {
         return new Promise(function (resolve) {
             setTimeout(resolve, 0);
+        });
+    }
+    // Resolves after the next frame is painted.
+    function nextFrame() {
+        return new Promise(function (resolve) {
+            requestAnimationFrame(function () {
+                setTimeout(resolve, 0);
+            });
         });
     }
 
@@ -338,13 +348,16 @@ import { languages, textsOf } from './languages.js';
         }
     }
 
-    // The error figure, which needs no worker, first; then the exact value
-    // and the notes, and the error's parts with the trapezoid rule.
-    async function beside(p, s, token, rule) {
+    // After the error figure (figure, its promise, true where it was
+    // drawn anew) and its frame, the exact value and the notes, and the
+    // error's parts with the trapezoid rule.
+    async function beside(p, s, token, figure) {
         var finite = /^-?[0-9]/.test(s.printed);
         var read = s.read;
         el.waiting.textContent = texts.working;
-        await errorFigure(p, s, token, rule);
+        if (await figure) {
+            await nextFrame();
+        }
         if (stale(token)) {
             return;
         }
@@ -376,7 +389,10 @@ import { languages, textsOf } from './languages.js';
         }
     }
 
-    async function errorFigure(p, s, token, rule) {
+    // The error figure for the computation s, drawn anew where its ends or
+    // its number of steps are new to it, else marked at its number of
+    // steps: resolves to whether it was drawn anew.
+    async function errorFigure(p, s, token) {
         var read = s.read;
         var limit = fields.limit;
         var key = read.pp + ' ' + read.kp;
@@ -392,17 +408,12 @@ import { languages, textsOf } from './languages.js';
                 await nextTask();
                 return !stale(token);
             };
-            // The rule's picture first, on the screen.
-            await rule;
-            if (!(await goOn())) {
-                return;
-            }
             var sweep = await simpsonSweep.run(p, read, steps, goOn);
             if (sweep !== null) {
                 reached('sweep');
             }
             if (sweep === null || !(await goOn())) {
-                return;
+                return false;
             }
             var data = simpsonWorker.errors({
                 pp: read.pp, kp: read.kp, steps: steps, results: sweep.results,
@@ -410,7 +421,7 @@ import { languages, textsOf } from './languages.js';
                 trapezoidExact: sweep.trapezoidExact, bound: sweep.bound });
             // Drawn in a task of its own, and kept only where drawn.
             if (!(await goOn())) {
-                return;
+                return false;
             }
             var rows = {};
             data.points.forEach(function (row) {
@@ -419,21 +430,24 @@ import { languages, textsOf } from './languages.js';
             errors = { key: key, sweep: sweep, data: data, rows: rows };
             if (data.exact === null) {
                 el.errorFigure.hidden = true;
-                return;
+                return false;
             }
             drawErrors(n);
             reached('figure');
             if (el.data.open) {
                 simpsonErrorFigure.table(el.dataBody, errors.data, texts);
             }
-        } else if (errors.data.exact !== null) {
-            await rule;
-            if (stale(token)) {
-                return;
-            }
+            finished();
+            return true;
+        }
+        if (errors.data.exact !== null) {
             el.errorFigure.hidden = false;
             simpsonErrorFigure.mark(el.errorSvg, n);
         }
+        finished();
+        return false;
+    }
+    function finished() {
         el.errorFigure.dataset.stan = 'gotowe';
         el.errorFigure.setAttribute('aria-busy', 'false');
         el.errorFigure.dataset.zapytanie = el.line.dataset.zapytanie;

@@ -101,13 +101,27 @@ export function makeSimpsonJobs(I, P) {
     function errors(job) {
         var a = I.fromNumber(job.pp);
         var b = I.fromNumber(job.kp);
-        var exact = twelve(function (p) {
-            return I.integral(a, b, p);
-        });
+        // The integral at each precision, once for all of the points.
+        var at = new Map();
+        var integral = function (p) {
+            if (!at.has(p)) {
+                at.set(p, I.integral(a, b, p));
+            }
+            return at.get(p);
+        };
+        var exact = twelve(integral);
         var from = exact === null || exact.value === 0 ? 96
             : 96 + Math.max(0, -Math.floor(Math.log2(Math.abs(exact.value))));
         var float = function (x) {
-            return isFinite(x) ? errorOf(I.fromNumber(x), a, b, from) : null;
+            if (!isFinite(x)) {
+                return null;
+            }
+            var r = I.fromNumber(x);
+            return three(function (p) {
+                var v = I.fixedBound(r, p);
+                var i = integral(p);
+                return { value: v.value - i.value, bound: i.bound + v.bound };
+            }, from);
         };
         var rule = function (x, bound) {
             // Of no width, the rules are 0 exactly, and so is their bound.
@@ -117,19 +131,18 @@ export function makeSimpsonJobs(I, P) {
             // Bits enough that the integral's and x's own units are far
             // below the bound.
             var p = Math.max(from, Math.ceil(-Math.log2(bound)) + 16);
-            var i = I.integral(a, b, p);
+            var i = integral(p);
             var v = I.fixedBound(I.fromNumber(x), p);
             var c = { value: v.value - i.value,
                       bound: i.bound + v.bound + I.fixed(I.fromNumber(bound), p) + 1n };
-            var sure = null;
-            for (var k = 3; k >= 1 && sure === null; k--) {
-                sure = I.sureDigits(c, p, k);
-            }
             // Drawn where the double puts it, which its fewer digits may
             // not tell as well.
             var value = I.toNumber(c.value, p);
-            return sure !== null && Math.abs(value) > 64 * bound
-                ? { text: sure.text, value: value } : null;
+            var sure = null;
+            for (var k = 3; k >= 1 && sure === null && Math.abs(value) > 64 * bound; k--) {
+                sure = I.sureDigits(c, p, k);
+            }
+            return sure !== null ? { text: sure.text, value: value } : null;
         };
         return {
             exact: exact,
