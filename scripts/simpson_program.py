@@ -152,24 +152,52 @@ def run(a, b, n):
 
 
 def written(value, count):
-    """An mpmath number with count significant digits, as the page writes
-    one that its exact arithmetic decided (integral.js): as C's %#.{count}g
-    writes it, a tie (which only a number known exactly can be) to the even
-    digit, without a point left at the end."""
-    from mpmath import mp, mpf
+    """A number with count significant digits, as the page writes one that
+    its exact arithmetic decided (integral.js): as C's %#.{count}g writes
+    it, a tie to the even digit, without a point left at the end.  A
+    Fraction is rounded exactly, so that each of its ties is one; an mpmath
+    number is a tie only where it holds its value exactly (a dyadic h)."""
     if value == 0:
         return "0"
+    if isinstance(value, Fraction):
+        m, exponent = _exact_digits(abs(value), count)
+    else:
+        m, exponent = _near_digits(abs(value), count)
+    text = f"%#.{count}g" % float(f"{m}e{exponent - count + 1}")
+    return ("-" if value < 0 else "") + text.rstrip(".")
+
+
+def _exact_digits(value, count):
+    """The positive Fraction value as m * 10^(exponent - count + 1), m of
+    count digits, rounded to nearest, a tie to the even m."""
+    exponent = len(str(value.numerator)) - len(str(value.denominator))
+    while value >= Fraction(10) ** (exponent + 1):
+        exponent += 1
+    while value < Fraction(10) ** exponent:
+        exponent -= 1
+    scaled = value * Fraction(10) ** (count - 1 - exponent)
+    m = math.floor(scaled)
+    rest = scaled - m
+    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and m % 2 == 1):
+        m += 1
+    if m >= 10 ** count:
+        m, exponent = m // 10, exponent + 1
+    return m, exponent
+
+
+def _near_digits(value, count):
+    """The same for a positive mpmath number."""
+    from mpmath import mp, mpf
     with mp.workdps(count + 60):
-        exponent = int(mp.floor(mp.log10(abs(value))))
-        scaled = abs(value) * mpf(10) ** (count - 1 - exponent)
+        exponent = int(mp.floor(mp.log10(value)))
+        scaled = value * mpf(10) ** (count - 1 - exponent)
         m = int(mp.floor(scaled))
         rest = scaled - m
         if rest > mpf(0.5) or (rest == mpf(0.5) and m % 2 == 1):
             m += 1
         if m >= 10 ** count:
             m, exponent = m // 10, exponent + 1
-    text = f"%#.{count}g" % float(f"{m}e{exponent - count + 1}")
-    return ("-" if value < 0 else "") + text.rstrip(".")
+    return m, exponent
 
 
 def stamp(script):

@@ -310,14 +310,18 @@ export function makeSimpsonIntegral() {
     // printf rounds: {digits, exponent}, the value being d1.d2... *
     // 10^exponent, d1 nonzero.
     function round(m, p, count, even) {
+        return roundOver(m, 1n << big(p), count, even);
+    }
+
+    // The same for |m| / d, any positive d.
+    function roundOver(m, d, count, even) {
         m = abs(m);
-        var exponent = Math.floor((bitLength(m) - 1 - p) * Math.LOG10E *
+        var exponent = Math.floor((bitLength(m) - bitLength(d)) * Math.LOG10E *
                                   Math.LN2);
         for (;;) {
             var shift = count - 1 - exponent;
             var num = shift >= 0 ? m * power(10, shift) : m;
-            var den = shift >= 0 ? 1n << big(p)
-                                 : (1n << big(p)) * power(10, -shift);
+            var den = shift >= 0 ? d : d * power(10, -shift);
             var n = num / den;
             var twice = 2n * (num - n * den);
             if (twice > den || (twice === den && (!even || n % 2n === 1n))) {
@@ -395,6 +399,17 @@ export function makeSimpsonIntegral() {
         return { text: text, value: Number(text), digits: count };
     }
 
+    // A rational known exactly (no slack), with count significant digits,
+    // rounded exactly, a tie to the even digit: as decide gives a number.
+    function exactRational(r, count) {
+        if (r.num === 0n) {
+            return { text: '0', value: 0, digits: Infinity };
+        }
+        var d = roundOver(r.num, r.den, count, true);
+        var text = written(r.num < 0n, d.digits, d.exponent);
+        return { text: text, value: Number(text), digits: count };
+    }
+
     function sureDigits(c, p, count) {
         var low = c.value - c.bound;
         var high = c.value + c.bound;
@@ -456,6 +471,7 @@ export function makeSimpsonIntegral() {
         toNumber: toNumber, exactDecimal: exactDecimal, printed: printed,
         expMinus: expMinus, cosine: cosine, pi: pi, rational: rational,
         difference: difference, approximate: approximate, sureDigits: sureDigits,
+        exactRational: exactRational,
     };
 }
 

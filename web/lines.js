@@ -136,9 +136,7 @@ const simpsonLines = (function () {
         var four = I.fromNumber(4 * t2n);
         var combined = I.difference(four, I.fromNumber(tn));
         combined = { num: combined.num, den: combined.den * 3n };
-        var nine = I.decide(function (p) {
-            return I.fixedBound(combined, p);
-        }, 9, 6);
+        var nine = I.exactRational(combined, 9);
         set(el.identity, texts.identity(sure(nine, texts), I.printed(result, 9)));
     }
 

@@ -138,9 +138,9 @@ export function makeSimpsonParts(I) {
             whole: decide(function (p) {
                 return minus(shown, sums.at(p).integral, p);
             }),
-            printing: decide(function (p) {
-                return minus(shown, r, p);
-            }),
+            // Both numbers are known exactly, so their difference is: a tie
+            // of its digits (4154.23 - 4154.234375) is rounded, not lost.
+            printing: I.exactRational(I.difference(shown, r), 3),
             float: decide(function (p) {
                 return minus(r, sums.at(p).integral, p);
             }),

@@ -16,6 +16,20 @@ const shared = session('answers');
 // A text as a regular expression that matches it alone.
 const literal = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
+// What the page says beside the line for an interval as wide as float's
+// range, from the table's row: an overflow of the areas, or a finite
+// result with its error against the interval as typed.
+function widest(row) {
+    const finite = Number.isFinite(Number(row.printed));
+    const typed = `wpisanym wynosi ${row.typed}; zaokrąglenie końców do float zmienia ` +
+        `ją o ${row.rounding}.`;
+    return {
+        exact: `Wartość dokładna: ${row.exact}.`,
+        typed: new RegExp(literal(finite ? typed + pl.typedError(row.typederror) : typed) + '$'),
+        note: finite ? '' : /^Pole kroku albo suma pól wychodzi poza zakres liczb float/,
+    };
+}
+
 describe('the page served over HTTP', () => {
     let page;
     let record;
@@ -124,12 +138,11 @@ describe('the page served over HTTP', () => {
             exact: `Wartość dokładna: ${results('0', '3.4028234e38', '10').exact}.`,
             typed: /./,
             note: /^Krok jest skończony, ale ostatnie węzły/ }],
-        ['-3.4028234e38', '3.4028234e38', '10', {
-            exact: `Wartość dokładna: ${results('-3.4028234e38', '3.4028234e38', '10').exact}.`,
-            typed: new RegExp(literal(`wpisanym wynosi ${results('-3.4028234e38',
-                '3.4028234e38', '10').typed}; zaokrąglenie końców do float zmienia ` +
-                `ją o ${results('-3.4028234e38', '3.4028234e38', '10').rounding}.`) + '$'),
-            note: /^Pole kroku albo suma pól wychodzi poza zakres liczb float/ }],
+        // The sum of the areas overflows with this f (the table's result is
+        // not finite): then the page gives no error against the typed
+        // interval, which a result that is finite has.
+        ['-3.4028234e38', '3.4028234e38', '10', widest(results('-3.4028234e38',
+                                                           '3.4028234e38', '10'))],
         ['0', '1', '0', {
             exact: `Wartość dokładna: ${results('0', '1', '0').exact}.`,
             parts: `Błąd wyniku: ${results('0', '1', '0').error}.`,

@@ -223,7 +223,8 @@ describe('the error figure', () => {
             assert.match(trapezoid, new RegExp(`, błąd ${e.t2n}; na samych węzłach .*, ` +
                                                `błąd ${e.tn}\\.$`));
             assert.match(await page.locator('#tozsamosc').textContent(),
-                         /^Reguła Simpsona to wzór trapezów bez jego wiodącego błędu: /);
+                         new RegExp('^Reguła Simpsona to wzór trapezów bez jego wiodącego ' +
+                                    `błędu: \\(4·T₂ₙ − Tₙ\\) / 3 = ${e.identity}, a program`));
             assert.equal(program.n, Number(answers[2]));
         });
     }

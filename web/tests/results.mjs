@@ -22,7 +22,8 @@ for (const line of readFileSync(new URL('../../tests/results.tsv', import.meta.u
 // The row for the answers a, b and n (texts, as the program reads them):
 // {printed, exact, error, typed, rounding, typederror, points, integral},
 // points as [{x, fx}], each number's text as the page writes it, the
-// integral with 25 digits; the line the program prints as line.  Throws where the table has no such row.
+// integral with 25 digits; the line the program prints as line.  Throws
+// where the table has no such row.
 export function expected(a, b, n) {
     const row = rows.get([a, b, n].join('\t'));
     if (row === undefined) {
