@@ -52,7 +52,7 @@ add_custom_command(OUTPUT ${web}/simpson.js
 # index.html, with the notice without JavaScript in each language.
 add_custom_command(OUTPUT ${web}/index.html
     COMMAND ${SIMPSON_NODE} ${PROJECT_SOURCE_DIR}/cmake/PageHtml.mjs
-        ${PROJECT_SOURCE_DIR}/web/index.html ${web}/index.html
+        ${PROJECT_SOURCE_DIR}/web/index.html ${web}/index.html ${PROJECT_VERSION}
     DEPENDS ${PROJECT_SOURCE_DIR}/web/index.html
         ${PROJECT_SOURCE_DIR}/cmake/PageHtml.mjs ${page_scripts}
     VERBATIM)
@@ -123,6 +123,7 @@ if(BUILD_TESTING)
             COMMAND ${SIMPSON_NODE}
                 ${PROJECT_SOURCE_DIR}/web/tests/page-${part}.test.mjs ${web})
         set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240
-            ENVIRONMENT "HOME=${home};SIMPSON_TEST_HOME=${home};${quiet}")
+            ENVIRONMENT
+                "HOME=${home};SIMPSON_TEST_HOME=${home};SIMPSON_VERSION=${PROJECT_VERSION};${quiet}")
     endforeach()
 endif()

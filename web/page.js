@@ -211,7 +211,7 @@ import { languages, textsOf } from './languages.js';
         el.errorFigure.hidden = true;
         delete el.errorFigure.dataset.stan;
         simpsonLines.clear(el);
-        el.waiting.textContent = '';
+        waiting(false);
         el.copied.textContent = '';
     }
 
@@ -233,9 +233,27 @@ import { languages, textsOf } from './languages.js';
         languageLinks();
     }
 
-    // Tells a screen reader the result line and its error, briefly.
+    // Tells a screen reader the program's line, in its language, and the
+    // result's error, briefly: once for each computation, as the only
+    // region of the page that speaks of it.
     function announce(line, error) {
-        el.announce.textContent = texts.announce(line, error);
+        var said = document.createElement('span');
+        said.lang = programLang;
+        said.textContent = line;
+        el.announce.replaceChildren(said, texts.announceError(error));
+    }
+
+    // "Computing…", for a computation slow enough to need a word: shown
+    // once the exact numbers have taken a second.
+    var waitingTimer = null;
+    function waiting(on) {
+        clearTimeout(waitingTimer);
+        el.waiting.textContent = '';
+        if (on) {
+            waitingTimer = setTimeout(function () {
+                el.waiting.textContent = texts.working;
+            }, 1000);
+        }
     }
 
     async function compute(values, how, token) {
@@ -331,7 +349,6 @@ import { languages, textsOf } from './languages.js';
         redrawRule();
         reached('rule');
         el.ruleSvg.dataset.zapytanie = el.line.dataset.zapytanie;
-        announce(s.line, null);
     }
 
     // The rule's picture of the computation shown, with the curve it has.
@@ -354,7 +371,11 @@ import { languages, textsOf } from './languages.js';
     async function beside(p, s, token, figure) {
         var finite = /^-?[0-9]/.test(s.printed);
         var read = s.read;
-        el.waiting.textContent = texts.working;
+        // A result that is no number has no error to wait for.
+        if (!finite) {
+            announce(s.line, null);
+        }
+        waiting(true);
         if (await figure) {
             await nextFrame();
         }
@@ -369,10 +390,11 @@ import { languages, textsOf } from './languages.js';
             return;
         }
         simpsonLines.answer(el, texts, read, s.points, answer, finite);
-        if (finite && answer.error !== null) {
-            announce(s.line, simpsonLines.sure(answer.error, texts));
+        if (finite) {
+            announce(s.line, answer.error === null ? null
+                : simpsonLines.sure(answer.error, texts));
         }
-        el.waiting.textContent = '';
+        waiting(false);
         var n = read.lkrokow;
         if (finite && n >= 1 && answer.exact !== null && errors !== null) {
             el.parts.textContent = texts.partsWorking;

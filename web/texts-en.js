@@ -74,9 +74,15 @@ const en = {
     languages: 'Language',
     // The notice without JavaScript, which the build writes into
     // index.html (cmake/PageHtml.mjs).
-    noScript: 'This page runs the program <code>simpson</code> in the browser ' +
-        'and cannot without JavaScript: turn it on, or run the program ' +
-        'in a terminal.',
+    noScript: function (version) {
+        return 'This page runs the program <code>simpson</code> in the ' +
+            'browser and cannot without JavaScript: turn it on, or run the ' +
+            'program in a terminal. The program is in the same release as ' +
+            'this page: a package for Debian and archives for Linux, ' +
+            'Windows and WASI, and its source is <code>simpson-' + version +
+            '-src.tar.gz</code>, whose README says how to build and ' +
+            'install it.';
+    },
     fixed: {
         naglowek: 'Thus spoke Simpson',
         wstep: 'The program <code>simpson</code> integrates ' +
@@ -84,8 +90,10 @@ const en = {
             'sin <var>x</var> by the composite Simpson rule: it splits the ' +
             'interval into equal steps and on each replaces <var>f</var> by ' +
             'the parabola through its values at both ends and at the middle ' +
-            'of the step. It computes in single precision, so every computer ' +
-            'gives the same result. This page runs the program itself, built ' +
+            'of the step. It computes in single precision (float) and rounds ' +
+            'at the same fixed points on every computer, so every computer ' +
+            'gives the same result, digit for digit. This page runs the ' +
+            'program itself, built ' +
             'for WebAssembly, and shows its answer as it prints it, in Polish.',
         umowa: 'A step of the program is one parabola, that is two ' +
             'subintervals of the textbook\'s Simpson rule: 4 steps are 8 ' +
@@ -325,8 +333,8 @@ const en = {
     lost: 'lost in rounding',
     axisSteps: 'number of steps',
     axisError: '|error|',
-    announce: function (line, error) {
-        return line + (error === null ? '' : '; error ' + error);
+    announceError: function (error) {
+        return error === null ? '' : '; error ' + error;
     },
     meaning: meaning,
 };

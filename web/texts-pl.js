@@ -21,9 +21,16 @@ const pl = {
     languages: 'Język / Language',
     // The notice without JavaScript, which the build writes into
     // index.html (cmake/PageHtml.mjs).
-    noScript: 'Ta strona uruchamia program <code>simpson</code> w ' +
-        'przeglądarce, a bez JavaScriptu nie może: włącz go, albo ' +
-        'uruchom program w terminalu.',
+    // Its version names the source archive of the release.
+    noScript: function (version) {
+        return 'Ta strona uruchamia program <code>simpson</code> w ' +
+            'przeglądarce, a bez JavaScriptu nie może: włącz go albo ' +
+            'uruchom program w terminalu. Program jest w tym samym wydaniu ' +
+            'co ta strona: pakiet dla Debiana i archiwa dla Linuksa, ' +
+            'Windows i WASI, a jego źródło to <code>simpson-' + version +
+            '-src.tar.gz</code>, którego README mówi, jak go zbudować ' +
+            'i zainstalować.';
+    },
     fixed: {
         naglowek: 'Simpson tako rzecze',
         wstep: 'Program <code>simpson</code> całkuje funkcję ' +
@@ -31,7 +38,9 @@ const pl = {
             'sin <var>x</var> złożoną metodą Simpsona: dzieli przedział na ' +
             'równe kroki i na każdym zastępuje <var>f</var> parabolą przez ' +
             'jej wartości na obu końcach i w środku kroku. Liczy ' +
-            'w pojedynczej precyzji, więc ten sam wynik daje każdy komputer. ' +
+            'w pojedynczej precyzji (float) i zaokrągla w tych samych, ' +
+            'ustalonych miejscach na każdym komputerze, więc każdy daje ten ' +
+            'sam wynik, cyfra w cyfrę. ' +
             'Ta strona uruchamia sam program, zbudowany dla WebAssembly, ' +
             'i pokazuje jego odpowiedź bez zmian.',
         umowa: 'Krok programu to jedna parabola, czyli dwa podprzedziały ' +
@@ -142,8 +151,8 @@ const pl = {
             ', z tego węzły ' + nodes + ', a f i sumy ' + rest + '.';
     },
     rules: {
-            empty: 'Przedział jest pusty (a = b): nie ma czego całkować, ' +
-                'więc każda część błędu jest zerem.',
+        empty: 'Przedział jest pusty (a = b): nie ma czego całkować, ' +
+            'więc każda część błędu jest zerem.',
         rule: 'Przy tej liczbie kroków przeważa błąd samej reguły: więcej ' +
             'kroków jeszcze pomaga.',
         rounding: 'Przy tej liczbie kroków przeważają zaokrąglenia: więcej ' +
@@ -270,9 +279,11 @@ const pl = {
     lost: 'utracony w zaokrągleniu',
     axisSteps: 'liczba kroków',
     axisError: '|błąd|',
-    // Said to a screen reader after each computation, briefly.
-    announce: function (line, error) {
-        return line + (error === null ? '' : '; błąd ' + error);
+    // Said to a screen reader once for each computation, after the
+    // program's line (which is said in Polish, as it is printed): its
+    // error, briefly.
+    announceError: function (error) {
+        return error === null ? '' : '; błąd ' + error;
     },
     meaning: null,
 };

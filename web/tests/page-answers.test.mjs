@@ -8,7 +8,8 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import pl from '../texts-pl.js';
 import { expected as results } from './results.mjs';
-import { answerFor, ask, limitOf, lineFor, marks, open, query, session, settled }
+import { answerFor, ask, heard, limitOf, lineFor, listen, marks, open, query, session,
+         settled }
     from './page.mjs';
 
 const shared = session('answers');
@@ -179,19 +180,32 @@ describe('the page served over HTTP', () => {
         });
     }
 
-    // A page of its own, where the result came long since: the line a
-    // screen reader is told is short, and the page holds one region that
-    // speaks, not within another.
-    test('a screen reader is told the result and its error, briefly', async () => {
-        await answerFor(page, '0', '1', '10');
-        await page.locator('#ogloszenie', { hasText: 'błąd' }).waitFor();
-        const row = results('0', '1', '10');
-        assert.equal(await page.locator('#ogloszenie').textContent(),
-                     `${row.line}; błąd ${row.error}`);
-        const live = await page.evaluate(() => [...document.querySelectorAll('[aria-live]')]
-            .map((e) => [e.id, e.parentElement.closest('[aria-live]') === null]));
-        assert.deepEqual(live.map(([, alone]) => alone), live.map(() => true));
-        assert.ok(live.some(([id]) => id === 'ogloszenie'));
+    // As a screen reader hears the page: each computation, a move of the
+    // slider among them, says the program's line (in Polish, as printed)
+    // and its error once, from the one region that speaks of it; a
+    // refusal its line.  No region speaks within another.
+    test('a screen reader hears each computation once, briefly', async () => {
+        await answerFor(page, '0', '1', '2');
+        await settled(page, query('0', '1', '2'));
+        await listen(page);
+        await page.locator('#suwak').focus();
+        await page.keyboard.press('ArrowLeft');
+        await settled(page, query('0', '1', '1'));
+        await page.waitForTimeout(1500);
+        const row = results('0', '1', '1');
+        assert.deepEqual(await heard(page), [{
+            id: 'ogloszenie', text: `${row.line}; błąd ${row.error}`,
+            pieces: [[row.line, 'pl'], [`; błąd ${row.error}`, 'pl']] }]);
+        await ask(page, '0,5', '1', '10');
+        await page.locator('#wiersz', { hasText: 'przecinkiem' }).waitFor();
+        await page.waitForTimeout(500);
+        const said = await heard(page);
+        assert.deepEqual(said.map((s) => s.id), ['ogloszenie']);
+        assert.match(said[0].text, /^Blad: poczatek przedzialu zapisany z przecinkiem/);
+        const live = await page.evaluate(() => [...document.querySelectorAll(
+            '[aria-live]:not([aria-live="off"]), [role="status"]')]
+            .map((e) => e.parentElement.closest('[aria-live], [role="status"]') === null));
+        assert.deepEqual(live, live.map(() => true));
     });
 
     // More than 10,000 characters go to the program's worker; more than
@@ -222,6 +236,11 @@ describe('in English', () => {
         assert.equal(await lineFor(page, query('0', '1', '10')), results('0', '1', '10').line);
         assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
         assert.equal(await page.locator('#wiersz').getAttribute('lang'), 'pl');
+        // The announcement speaks the program's line in Polish too.
+        await page.locator('#ogloszenie', { hasText: 'error' }).waitFor({ state: 'attached' });
+        assert.equal(await page.locator('#ogloszenie span').getAttribute('lang'), 'pl');
+        assert.equal(await page.locator('#ogloszenie span').textContent(),
+                     results('0', '1', '10').line);
         assert.equal(await page.locator('#znaczenie').textContent(),
                      `Meaning: Thus spoke Simpson: ${results('0', '1', '10').printed}.`);
         await page.locator('#dokladnie', { hasText: 'Exact' }).waitFor();

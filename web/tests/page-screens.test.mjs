@@ -179,7 +179,8 @@ describe('on every screen', () => {
 });
 
 // Without JavaScript the page can do nothing but say so: only its title
-// and that notice, in both languages, whatever the address asks.
+// and that notice, in both languages, whatever the address asks, and
+// where to get the program: the source archive of its release, by name.
 describe('without JavaScript', () => {
     for (const address of ['', '?lang=en']) {
         test(`${address || 'Polish'}: only the notice shows`, async () => {
@@ -188,6 +189,8 @@ describe('without JavaScript', () => {
             await page.goto(shared.base + address);
             assert.ok(await page.getByText(/bez JavaScriptu nie może/).isVisible());
             assert.ok(await page.getByText(/cannot without JavaScript/).isVisible());
+            const archive = `simpson-${process.env.SIMPSON_VERSION}-src.tar.gz`;
+            assert.equal(await page.locator('code', { hasText: archive }).count(), 2);
             for (const hidden of ['#pytania', '#suwak', '#kopiuj', '#jezyki', '#wstep',
                                   '#regula', '#zbieznosc']) {
                 assert.ok(await page.locator(hidden).isHidden(), hidden);

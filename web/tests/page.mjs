@@ -163,3 +163,40 @@ export function printedIn(page, a, b, counts) {
         return out;
     }, [a, b, counts]);
 }
+
+// Records what a screen reader would say from the page's live regions
+// (aria-live other than off, the roles status, alert and log, an output
+// that does not turn its own off): each time a region's text changes to
+// something, the whole region, as aria-atomic has it, with the language
+// of each piece.  heard(page) gives the record and starts a new one.
+export function listen(page) {
+    return page.evaluate(() => {
+        const regions = '[aria-live]:not([aria-live="off"]), [role="status"], ' +
+            '[role="alert"], [role="log"], output:not([aria-live="off"])';
+        window.simpsonHeard = [];
+        new MutationObserver((changes) => {
+            const changed = new Set();
+            for (const change of changes) {
+                const node = change.target.nodeType === Node.ELEMENT_NODE
+                    ? change.target : change.target.parentElement;
+                const region = node?.closest(regions);
+                if (region) {
+                    changed.add(region);
+                }
+            }
+            for (const region of changed) {
+                if (region.textContent.trim() !== '') {
+                    const pieces = [...region.childNodes].map((piece) => [
+                        piece.textContent,
+                        (piece.nodeType === Node.ELEMENT_NODE ? piece : region)
+                            .closest('[lang]').lang]);
+                    window.simpsonHeard.push({ id: region.id, text: region.textContent,
+                                               pieces });
+                }
+            }
+        }).observe(document.body, { subtree: true, childList: true, characterData: true });
+    });
+}
+export function heard(page) {
+    return page.evaluate(() => window.simpsonHeard.splice(0));
+}
