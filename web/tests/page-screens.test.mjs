@@ -50,7 +50,18 @@ function colours() {
         floor: style('#wykres-bledu .granica', 'stroke'),
         caption: style('#regula-podpis', 'color'),
         text: style('#rysunek text', 'fill'),
+        page: style('body', 'backgroundColor'),
+        field: style('#a', 'borderTopColor'),
+        fieldGround: style('#a', 'backgroundColor'),
     };
+}
+
+// A field's edge stands out from the page and from the field, as WCAG
+// asks of a control's: 3 to 1.
+function fieldEdges(c) {
+    assert.ok(contrast(c.field, c.page) >= 3, `a field's edge ${c.field} on ${c.page}`);
+    assert.ok(contrast(c.field, c.fieldGround) >= 3,
+              `a field's edge ${c.field} on ${c.fieldGround}`);
 }
 
 describe('on every screen', () => {
@@ -116,6 +127,7 @@ describe('on every screen', () => {
         assert.ok(r + g + b < 150, c.background);
         assert.ok(contrast(c.curve, c.background) >= 4.5, `f: ${c.curve}`);
         assert.ok(contrast(c.floor, c.background) >= 3, `the floor: ${c.floor}`);
+        fieldEdges(c);
         await page.close();
     });
 
@@ -125,6 +137,7 @@ describe('on every screen', () => {
         const c = await page.evaluate(colours);
         assert.ok(contrast(c.floor, c.background) >= 3, `the floor: ${c.floor}`);
         assert.ok(contrast(c.curve, c.background) >= 4.5, `f: ${c.curve}`);
+        fieldEdges(c);
         await page.close();
     });
 
