@@ -106,7 +106,9 @@ const simpsonDraw = (function () {
                              'text-anchor': 'end' }, label);
     }
 
-    // Ticks along the left, and the axis' label at its top.
+    // Ticks along the left, and the axis' label above them, left of the
+    // frame, where no line of the plot crosses it and the marks above the
+    // frame (the rule's a and b) leave it room.
     function yAxis(svg, plot, ticks, sy, label) {
         var g = element(svg, 'g', { class: 'os-y' });
         ticks.forEach(function (t) {
@@ -116,8 +118,8 @@ const simpsonDraw = (function () {
             element(g, 'text', { x: plot.left - 8, y: y + 4,
                                  'text-anchor': 'end' }, t.label);
         });
-        element(g, 'text', { class: 'etykieta', x: plot.left + 6,
-                             y: plot.top + 15 }, label);
+        element(g, 'text', { x: plot.left - 8, y: plot.top - 10,
+                             'text-anchor': 'end' }, label);
     }
 
     // Round tick values from low to high, about count of them, at a step of

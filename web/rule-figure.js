@@ -270,9 +270,10 @@ const simpsonRuleFigure = (function () {
         var lines = [0, 1, 2].map(function () {
             return D.element(label, 'tspan', {});
         });
+        // The whole picture takes the pointer, so that a tap beside the
+        // first or the last node, where they sit on the frame, reads it.
         var cover = D.element(svg, 'rect', {
-            class: 'nakladka', x: plot.left, y: plot.top,
-            width: plot.right - plot.left, height: plot.bottom - plot.top,
+            class: 'nakladka', x: 0, y: 0, width: plot.width, height: plot.height,
         });
         var current = null;
         var show = function (i) {
@@ -327,16 +328,21 @@ const simpsonRuleFigure = (function () {
                 tip.style.display = 'none';
             }
         });
+        // The keys as a slider takes them: an arrow to the next point or
+        // the one before, Page Up and Page Down a tenth of the points on,
+        // Home and End the first and the last.  Before any point is shown,
+        // a step back shows the first.
+        var page = Math.max(1, Math.round(finite.length / 10));
         svg.onkeydown = function (event) {
             var k = current === null ? -1 : finite.indexOf(current);
             var to = { ArrowRight: k + 1, ArrowUp: k + 1, ArrowLeft: k - 1,
-                       ArrowDown: k - 1, Home: 0, End: finite.length - 1 }[event.key];
+                       ArrowDown: k - 1, PageUp: k + page, PageDown: k - page,
+                       Home: 0, End: finite.length - 1 }[event.key];
             if (to === undefined) {
                 return;
             }
             event.preventDefault();
-            show(finite[Math.max(0, Math.min(finite.length - 1,
-                                             current === null ? 0 : to))]);
+            show(finite[Math.max(0, Math.min(finite.length - 1, to))]);
         };
     }
 

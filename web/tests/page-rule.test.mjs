@@ -6,7 +6,7 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { answerFor, limitOf, lineFor, marks, open, query, session } from './page.mjs';
+import { answerFor, limitOf, lineFor, marks, open, query, session, settled } from './page.mjs';
 import integral from '../integral.js';
 import { expected as results } from './results.mjs';
 
@@ -109,30 +109,72 @@ describe('the rule\'s picture', () => {
 
     test('a point shows its x and f(x) under the pointer', async () => {
         await answerFor(page, '0', '1', '2');
-        const box = await page.locator('#rysunek .nakladka').boundingBox();
+        const box = await page.locator('#rysunek .ramka').boundingBox();
         // The midpoint of the first step, 0.25, a quarter across.
         await page.mouse.move(box.x + box.width / 4, box.y + box.height / 2);
         assert.deepEqual(await readout(), said(1));
-        await page.mouse.move(box.x + 2, box.y + box.height / 2);
+        // Beside the end nodes, on the frame, outside it: those nodes.
+        await page.mouse.move(box.x - 8, box.y + box.height / 2);
         assert.deepEqual(await readout(), said(0));
+        await page.mouse.move(box.x + box.width + 8, box.y + box.height / 2);
+        assert.deepEqual(await readout(), said(4));
         // A mouse that leaves takes the readout with it.
         await page.mouse.move(box.x - 30, box.y - 30);
         assert.ok(await page.locator('#rysunek .wskazanie').isHidden());
     });
 
-    // From the keyboard: the picture takes focus, the arrow keys go from
-    // point to point, and a screen reader is told each.
-    test('the arrow keys go from point to point', async () => {
+    // The label of each figure's vertical axis stands outside its frame,
+    // above and left of it, where no curve or line of the plot crosses it
+    // and it meets no other text.
+    test('the vertical axes are labelled outside the plots', async () => {
         await answerFor(page, '0', '1', '2');
-        await page.locator('#rysunek').focus();
-        await page.keyboard.press('ArrowRight');
-        assert.deepEqual(await readout(), said(0));
-        await page.keyboard.press('ArrowRight');
-        assert.deepEqual(await readout(), said(1));
-        await page.keyboard.press('End');
-        assert.deepEqual(await readout(), said(4));
+        await settled(page, query('0', '1', '2'));
+        for (const figure of ['#rysunek', '#wykres-bledu']) {
+            const frame = await page.locator(`${figure} .ramka`).boundingBox();
+            const label = await page.locator(`${figure} .os-y > text`).last().boundingBox();
+            assert.ok(label.y + label.height <= frame.y && label.x + label.width <= frame.x,
+                      `${figure}: the label ends at ${label.x + label.width}, ` +
+                      `${label.y + label.height}, the frame starts at ${frame.x}, ${frame.y}`);
+            const others = await page.locator(`${figure} text`).evaluateAll((texts) =>
+                texts.map((t) => t.getBoundingClientRect()).map((r) =>
+                    ({ x: r.x, y: r.y, width: r.width, height: r.height })));
+            const meets = others.filter((r) => r.width > 0 && !(r.x === label.x &&
+                r.y === label.y) && r.x < label.x + label.width && label.x < r.x + r.width &&
+                r.y < label.y + label.height && label.y < r.y + r.height);
+            assert.deepEqual(meets, [], `${figure}: the label meets other text`);
+        }
+    });
+
+    // From the keyboard: the picture takes focus, and its keys go from
+    // point to point as a slider's go, on a picture just drawn too; a
+    // screen reader is told each.
+    test('the keys go from point to point as in a slider', async () => {
+        const moves = [
+            [['End'], 4], [['Home'], 0], [['ArrowRight'], 0], [['ArrowLeft'], 0],
+            [['ArrowRight', 'ArrowRight'], 1], [['ArrowRight', 'ArrowUp'], 1],
+            [['End', 'ArrowDown'], 3], [['PageUp'], 0], [['End', 'PageDown'], 3],
+        ];
+        for (const [keys, point] of moves) {
+            // A picture drawn anew for each.
+            await page.evaluate(() => {
+                delete document.getElementById('wiersz').dataset.zapytanie;
+                delete document.getElementById('rysunek').dataset.zapytanie;
+            });
+            await answerFor(page, '0', '1', '2');
+            await page.locator('#rysunek').focus();
+            for (const key of keys) {
+                await page.keyboard.press(key);
+            }
+            assert.deepEqual(await readout(), said(point), keys.join(' '));
+        }
         assert.equal(await page.locator('#odczyt-punktu').textContent(),
-                     said(4).join(', '));
+                     said(3).join(', '));
+        // Page Up over 499 steps: a tenth of the 999 points a press.
+        await answerFor(page, '0', '1', '499');
+        await page.locator('#rysunek').focus();
+        await page.keyboard.press('Home');
+        await page.keyboard.press('PageUp');
+        assert.equal(await page.locator('#rysunek').getAttribute('data-wskazany'), '100');
     });
 
     // The table of the rule's points, folded until opened: every point
