@@ -123,6 +123,27 @@ describe('the rule\'s picture', () => {
         assert.ok(await page.locator('#rysunek .wskazanie').isHidden());
     });
 
+    // Each table that scrolls takes the keyboard: the next Tab after its
+    // summary, a region named by it, which Page Down scrolls.
+    test('the tables that scroll take the keyboard', async () => {
+        const { page: own } = await open(shared, shared.base + '?a=0&b=1&n=100');
+        await settled(own, query('0', '1', '100'));
+        for (const [details, title] of [['#tabela', 'tabela-tytul'],
+                                        ['#dane-bledu', 'dane-tytul']]) {
+            await own.locator(`${details} summary`).click();
+            await own.locator(`${details} tbody tr`).first().waitFor();
+            await own.locator(`${details} summary`).focus();
+            await own.keyboard.press('Tab');
+            const region = own.locator(`${details} .przewijana`);
+            assert.ok(await region.evaluate((e) => e === document.activeElement), details);
+            assert.equal(await region.getAttribute('role'), 'region');
+            assert.equal(await region.getAttribute('aria-labelledby'), title);
+            await own.keyboard.press('PageDown');
+            await own.waitForFunction((e) => e.scrollTop > 0, await region.elementHandle());
+        }
+        await own.close();
+    });
+
     // The label of each figure's vertical axis stands outside its frame,
     // above and left of it, where no curve or line of the plot crosses it
     // and it meets no other text.
