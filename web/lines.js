@@ -124,14 +124,39 @@ const simpsonLines = (function () {
         el.parts.appendChild(rules);
     }
 
+    // Whether |x| is below |y| for certain, x and y numbers as decide gives
+    // them (null where no digit is sure): each within half a unit of its
+    // last digit.
+    function surelyBelow(x, y) {
+        if (x === null || y === null || y.value === 0) {
+            return false;
+        }
+        var unit = function (z) {
+            return z.value === 0 ? 0
+                : 0.5 * Math.pow(10, Math.floor(Math.log10(Math.abs(z.value))) -
+                                     z.digits + 1);
+        };
+        return Math.abs(x.value) + unit(x) < Math.abs(y.value) - unit(y);
+    }
+
     // The page's trapezoid rule for n steps beside the program's result,
     // from the sweep (simpsonProgram.sweep) and the parts job of worker.js,
-    // and the identity that makes Simpson's rule of it.
+    // and the identity that makes Simpson's rule of it.  Where that rule
+    // comes closer than the program's float result on the same points, it
+    // says so, and why: the rule's own error is the larger (steps too
+    // large for the h^4 law), or rounding is (both rules' own errors lost
+    // in it).
     function trapezoid(el, texts, n, sweep, job, result) {
         var t2n = sweep.trapezoid[n];
         var tn = sweep.trapezoidNodes[n];
+        var size = function (part) {
+            return part === null ? 0 : Math.abs(part.value);
+        };
+        var closer = !surelyBelow(job.t2n, job.float) ? ''
+            : texts.trapezoidCloser(size(job.rule) > size(job.rounding) ? 'rule'
+                                                                         : 'rounding');
         set(el.trapezoid, texts.trapezoid(n, I.printed(t2n, 9), sure(job.t2n, texts),
-                                          I.printed(tn, 9), sure(job.tn, texts)));
+                                          I.printed(tn, 9), sure(job.tn, texts)) + closer);
         // The combination exactly, as a rational, to nine digits.
         var four = I.fromNumber(4 * t2n);
         var combined = I.difference(four, I.fromNumber(tn));

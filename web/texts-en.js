@@ -135,11 +135,13 @@ const en = {
         'legenda-granica': 'half a unit of the sixth digit: about what ' +
             'printing six digits adds',
         'legenda-biezacy': 'the current number of steps',
-        'zbieznosc-podpis': 'The error on logarithmic axes. The rule\'s own ' +
-            'error falls as <var>h</var><sup>4</sup>, the trapezoid rule\'s ' +
-            'as <var>h</var><sup>2</sup>. The program\'s result follows the ' +
-            'rule until it meets the rounding of single precision, which ' +
-            'grows with every step.',
+        'zbieznosc-podpis': 'The error on logarithmic axes. Once the steps ' +
+            'are small enough, the rule\'s own error falls as ' +
+            '<var>h</var><sup>4</sup> and the trapezoid rule\'s as ' +
+            '<var>h</var><sup>2</sup>; over a few large steps the trapezoid ' +
+            'rule may come closer. The program\'s result follows the rule ' +
+            'until it meets the rounding of single precision, which grows ' +
+            'with every step; there rounding decides which rule comes closer.',
         'dane-tytul': 'The error figure\'s data',
         'kolumna-kroki': 'steps',
         'kolumna-wynik': 'error of the result',
@@ -245,6 +247,16 @@ const en = {
         'of float numbers (the largest is 3.40282e+38). The program then ' +
         'prints inf (infinity), and nan (“not a number”) where it adds ' +
         'infinities of opposite signs.',
+    trapezoidCloser: function (why) {
+        return why === 'rule'
+            ? ' Here the trapezoid rule comes closer to the exact value than ' +
+              'the program\'s result: over steps this large Simpson\'s ' +
+              'error does not yet fall as h⁴, a law of steps small enough.'
+            : ' Here the trapezoid rule comes closer to the exact value than ' +
+              'the program\'s result, since at this many steps float ' +
+              'rounding, not the rules, decides both errors: which result ' +
+              'lands closer is a matter of rounding.';
+    },
     trapezoid: function (n, t2n, error2n, tn, errorN) {
         return 'For comparison the page, not the program, computes the ' +
             'trapezoid rule on the same ' + (2 * n + 1) + ' points, with the ' +

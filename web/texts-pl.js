@@ -79,11 +79,14 @@ const pl = {
         'legenda-granica': 'pół jednostki szóstej cyfry: tyle mniej więcej ' +
             'dodaje wypisanie sześciu cyfr',
         'legenda-biezacy': 'bieżąca liczba kroków',
-        'zbieznosc-podpis': 'Błąd na osiach logarytmicznych. Błąd samej ' +
-            'reguły maleje jak <var>h</var><sup>4</sup>, wzoru trapezów jak ' +
-            '<var>h</var><sup>2</sup>. Wynik programu idzie za regułą, ' +
+        'zbieznosc-podpis': 'Błąd na osiach logarytmicznych. Gdy kroki ' +
+            'są dość małe, błąd samej reguły maleje jak ' +
+            '<var>h</var><sup>4</sup>, a wzoru trapezów jak ' +
+            '<var>h</var><sup>2</sup>; przy kilku dużych krokach wzór ' +
+            'trapezów może wypaść bliżej. Wynik programu idzie za regułą, ' +
             'dopóki nie dojdzie do zaokrągleń pojedynczej precyzji, które ' +
-            'z każdym krokiem rosną.',
+            'z każdym krokiem rosną; tam o tym, który wzór jest bliżej, ' +
+            'decydują zaokrąglenia.',
         'dane-tytul': 'Dane wykresu błędu',
         'kolumna-kroki': 'kroki',
         'kolumna-wynik': 'błąd wyniku',
@@ -196,6 +199,18 @@ const pl = {
             '; na samych węzłach (' + count(n + 1, 'punkt', 'punkty', 'punktów') +
             '): ' + tn +
             ', błąd ' + errorN + '.';
+    },
+    // Where the page's trapezoid rule comes closer than the program's
+    // float result, why: the rule's own error (few steps) or rounding.
+    trapezoidCloser: function (why) {
+        return why === 'rule'
+            ? ' Tu wzór trapezów jest bliżej wartości dokładnej niż wynik ' +
+              'programu: przy tak dużych krokach błąd reguły Simpsona nie ' +
+              'maleje jeszcze jak h⁴, bo to prawo mówi o krokach dość małych.'
+            : ' Tu wzór trapezów jest bliżej wartości dokładnej niż wynik ' +
+              'programu, bo przy tylu krokach o obu błędach decydują już ' +
+              'zaokrąglenia float, nie reguły: to, który wynik wypadnie ' +
+              'bliżej, zależy od zaokrągleń.';
     },
     identity: function (combined, result) {
         return 'Reguła Simpsona to wzór trapezów bez jego wiodącego błędu: ' +

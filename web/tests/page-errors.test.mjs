@@ -229,6 +229,37 @@ describe('the error figure', () => {
         });
     }
 
+    // Where the page's trapezoid rule comes closer than the program's
+    // result on the same points, the page says so, and why: over a step or
+    // two the rule's own error, at many steps rounding; elsewhere nothing.
+    // Closer for certain by mpmath's three digits, each within half a
+    // unit of its last.
+    const surelyBelow = (x, y) => {
+        const half = (text) => 0.5 * 10 ** (Math.floor(Math.log10(Math.abs(Number(text)))) -
+                                            text.replace(/e.*|[-.]/g, '')
+                                                .replace(/^0+/, '').length + 1);
+        return Math.abs(Number(x)) + half(x) < Math.abs(Number(y)) - half(y);
+    };
+    for (const answers of [['-3', '1', '1'], ['-3', '1', '2'], ['0', '1', '248'],
+                           ['0', '1', '10']]) {
+        test(`${answers.join(' ')}: the page says where the trapezoid rule comes closer`,
+            async () => {
+                const e = parts.find((row) => row.answers.join(' ') === answers.join(' '))
+                    .expected;
+                const why = !surelyBelow(e.t2n, e.float) ? null
+                    : Math.abs(Number(e.rule)) > Math.abs(Number(e.rounding)) ? 'rule'
+                        : 'rounding';
+                await answerFor(page, ...answers);
+                await settled(page, query(...answers));
+                const text = await page.locator('#trapez').textContent();
+                if (why === null) {
+                    assert.ok(!text.includes('bliżej'), text);
+                } else {
+                    assert.ok(text.endsWith(pl.trapezoidCloser(why)), text);
+                }
+            });
+    }
+
     // The figure's numbers as text: a row for each number of steps.
     test('the folded table holds the figure\'s numbers', async () => {
         await answerFor(page, '0', '1', '10');
