@@ -34,13 +34,17 @@ const simpsonDraw = (function () {
     // The figures' widths on the screen, measured once for each width of
     // the window: measuring makes the browser lay out the page anew.
     var widths = new Map();
+    // On a large screen, whose text grows (simpson.css), a unit is more
+    // than a CSS pixel, so that the figures' text grows with it.
     function widthOf(svg) {
         if (!widths.has(svg)) {
-            var width = Math.round(svg.getBoundingClientRect().width);
+            var width = svg.getBoundingClientRect().width;
             if (width === 0) {
                 return 720;
             }
-            widths.set(svg, width);
+            var grown = parseFloat(getComputedStyle(svg.ownerDocument.documentElement)
+                .fontSize) / 16;
+            widths.set(svg, Math.round(width / Math.max(1, grown)));
         }
         return widths.get(svg);
     }
@@ -49,7 +53,8 @@ const simpsonDraw = (function () {
     }
 
     // A figure as wide in its own units as on the screen, so that its
-    // text is 12 CSS pixels on a phone as on a projector, emptied, with its
+    // text is 12 CSS pixels on a phone as on a projector (and grows with
+    // the page's text on a large screen), emptied, with its
     // title and description for assistive technology; its plot area.
     function frame(svg, title, description) {
         var width = frameWidth(svg);

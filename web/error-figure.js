@@ -2,9 +2,11 @@
 // axes, over 1 to the step limit: the error of the program's float result
 // (before printing), the error of Simpson's rule itself (on the exact
 // nodes, in double, where that lies above double rounding), the error of
-// the page's trapezoid rule on the same points in float, and half a unit
-// of the sixth digit as a line; the slope lines -4 and -2 stand on the
-// two rules' own errors.  The current number of steps is marked.  A folded
+// the page's trapezoid rule on the same points in float and its own error
+// on the exact nodes, and half a unit of the sixth digit as a line; the
+// slope lines -4 and -2 run a decade above the two rules' own errors,
+// parallel to them where their laws hold, so that each line and each
+// error can be seen.  The current number of steps is marked.  A folded
 // table holds the same numbers as text: each drawn, and each written with
 // its sure digits (the errors job of worker.js decides both).
 
@@ -13,6 +15,9 @@ import simpsonIntegral from './integral.js';
 
 const simpsonErrorFigure = (function () {
     var D = simpsonDraw;
+
+    // How far above a rule's own error its slope line runs: a decade.
+    var ABOVE = 10;
 
     // The line of slope rise through the point (n, error), log10 error
     // against log10 n, from 1 step to last, cut where it leaves the frame.
@@ -96,7 +101,7 @@ const simpsonErrorFigure = (function () {
         var left = texts.errorLeft(zero, notFinite);
         var values = [];
         points.forEach(function (p) {
-            ['result', 'trapezoid', 'rule'].forEach(function (key) {
+            ['result', 'trapezoid', 'rule', 'ruleTrapezoid'].forEach(function (key) {
                 if (p[key] > 0) {
                     values.push(Math.log10(p[key]));
                 }
@@ -121,14 +126,20 @@ const simpsonErrorFigure = (function () {
         // Whole decades, so that at least two ticks are labelled.
         var bottom = Math.floor(Math.min.apply(null, values) - 0.3);
         var top = Math.ceil(Math.max.apply(null, values) + 0.3);
+        // Room for the slope lines where they start, a decade up.
+        [simpson && simpson.rule, trapezoid && trapezoid.ruleTrapezoid].forEach(function (e) {
+            if (e) {
+                top = Math.max(top, Math.ceil(Math.log10(e * ABOVE) + 0.3));
+            }
+        });
         var axes = { sx: D.scale(0, Math.log10(limit), plot.left, plot.right),
                      sy: D.scale(bottom, top, plot.bottom, plot.top),
                      top: top, bottom: bottom };
         if (simpson !== null) {
-            slope(svg, 'nachylenie', simpson.n, simpson.rule, -4, limit, axes);
+            slope(svg, 'nachylenie', simpson.n, simpson.rule * ABOVE, -4, limit, axes);
         }
         if (trapezoid !== null) {
-            slope(svg, 'nachylenie-trapez', trapezoid.n, trapezoid.ruleTrapezoid,
+            slope(svg, 'nachylenie-trapez', trapezoid.n, trapezoid.ruleTrapezoid * ABOVE,
                   -2, limit, axes);
         }
         if (floor > 0) {
@@ -142,24 +153,28 @@ const simpsonErrorFigure = (function () {
         var y = function (value) {
             return axes.sy(Math.log10(value));
         };
-        // The rule's own error as a line through its points, broken where
+        // Each rule's own error as a line through its points, broken where
         // it is lost in double rounding.
-        var runs = [];
-        var run = [];
-        points.forEach(function (p) {
-            if (p.rule > 0) {
-                run.push(x(p) + ',' + y(p.rule));
-            } else if (run.length > 0) {
+        var ownError = function (name, key) {
+            var runs = [];
+            var run = [];
+            points.forEach(function (p) {
+                if (p[key] > 0) {
+                    run.push(x(p) + ',' + y(p[key]));
+                } else if (run.length > 0) {
+                    runs.push(run);
+                    run = [];
+                }
+            });
+            if (run.length > 0) {
                 runs.push(run);
-                run = [];
             }
-        });
-        if (run.length > 0) {
-            runs.push(run);
-        }
-        D.path(svg, 'blad-reguly', runs.map(function (r) {
-            return 'M' + r.join(' L') + (r.length === 1 ? ' l0.1,0' : '');
-        }));
+            D.path(svg, name, runs.map(function (r) {
+                return 'M' + r.join(' L') + (r.length === 1 ? ' l0.1,0' : '');
+            }));
+        };
+        ownError('blad-reguly-trapezow', 'ruleTrapezoid');
+        ownError('blad-reguly', 'rule');
         D.path(svg, 'bledy-trapezow', points.filter(function (p) {
             return p.trapezoid > 0;
         }).map(function (p) {

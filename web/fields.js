@@ -65,6 +65,8 @@ const simpsonFields = (function () {
                         b: document.getElementById('b'),
                         n: document.getElementById('n') };
         this.slider = document.getElementById('suwak');
+        this.fewer = document.getElementById('mniej');
+        this.more = document.getElementById('wiecej');
         this.limit = 1;
         this.slider.min = '0';
         this.slider.max = String(places);
@@ -122,6 +124,8 @@ const simpsonFields = (function () {
             this.slider.setAttribute('aria-valuetext', texts.steps(n));
         }
         this.slider.disabled = !usable;
+        this.fewer.disabled = !usable || (shown && n <= 1);
+        this.more.disabled = !usable || (shown && n >= this.limit);
     };
 
     return { Fields: Fields, trimmed: trimmed, problem: problem, input: input,

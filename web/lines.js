@@ -95,7 +95,9 @@ const simpsonLines = (function () {
     }
 
     // The error in its parts, from the parts job of worker.js: a list.
-    function parts(el, texts, read, points, job, result) {
+    // lost says that the error figure, whose rule runs in double, leaves
+    // the rule's own error out at these steps, lost in its rounding.
+    function parts(el, texts, read, points, job, result, lost) {
         var last = points.x[points.x.length - 1];
         var drift = last === read.kp ? null : sure(job.nodes, texts);
         var items = [
@@ -103,7 +105,8 @@ const simpsonLines = (function () {
                            I.printed(read.kp, 9), drift),
             texts.partFloat(floatText(result, texts), sure(job.float, texts)),
             texts.partPrinting(sure(job.printing, texts), sure(job.whole, texts)),
-            texts.partRule(sure(job.rule, texts)),
+            texts.partRule(sure(job.rule, texts)) +
+                (lost && job.rule !== null && job.rule.value !== 0 ? texts.ruleNotDrawn : ''),
             texts.partRounding(sure(job.rounding, texts), sure(job.nodes, texts),
                                sure(job.arithmetic, texts)),
         ];

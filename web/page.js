@@ -109,6 +109,8 @@ import { languages, textsOf } from './languages.js';
         });
         byId('jezyki').setAttribute('aria-label', texts.languages);
         fields.slider.setAttribute('aria-label', texts.sliderLabel);
+        fields.fewer.setAttribute('aria-label', texts.fewerSteps);
+        fields.more.setAttribute('aria-label', texts.moreSteps);
         languageLinks();
     }
     function languageLinks() {
@@ -405,7 +407,9 @@ import { languages, textsOf } from './languages.js';
                 step: s.points.step, result: result, printed: s.printed,
                 t2n: sweep.trapezoid[n], tn: sweep.trapezoidNodes[n] });
             if (!stale(token)) {
-                simpsonLines.parts(el, texts, read, s.points, parts, result);
+                var row = errors.rows[n];
+                simpsonLines.parts(el, texts, read, s.points, parts, result,
+                                   row !== undefined && row.rule === null);
                 simpsonLines.trapezoid(el, texts, n, sweep, parts, result);
             }
         }
@@ -497,14 +501,23 @@ import { languages, textsOf } from './languages.js';
     fields.slider.addEventListener('input', function () {
         stepsChosen(fields.sliderSteps());
     });
-    fields.slider.addEventListener('keydown', function (event) {
-        var current = shown !== null && shown.read !== null
+    // The number of steps shown, which the slider's keys and the steppers
+    // move from.
+    function currentSteps() {
+        return shown !== null && shown.read !== null
             ? shown.read.lkrokow : fields.sliderSteps();
-        var n = simpsonFields.keySteps(event.key, current, fields.limit);
+    }
+    fields.slider.addEventListener('keydown', function (event) {
+        var n = simpsonFields.keySteps(event.key, currentSteps(), fields.limit);
         if (n !== null) {
             event.preventDefault();
             stepsChosen(n);
         }
+    });
+    [[fields.fewer, 'ArrowLeft'], [fields.more, 'ArrowRight']].forEach(function (stepper) {
+        stepper[0].addEventListener('click', function () {
+            stepsChosen(simpsonFields.keySteps(stepper[1], currentSteps(), fields.limit));
+        });
     });
     el.trapezoids.addEventListener('change', function () {
         simpsonRuleFigure.showTrapezoids(el.ruleSvg, el.trapezoids.checked);

@@ -130,8 +130,12 @@ const en = {
             'nodes, double), where it stands above double rounding',
         'legenda-trapez': 'the error of the page\'s trapezoid rule (the ' +
             'same points, float)',
-        'legenda-nachylenie': 'slopes −4 (Simpson) and −2 (trapezoids), ' +
-            'through the rules\' own errors',
+        'legenda-regula-trapez': 'the error of the trapezoid rule itself ' +
+            '(exact nodes, double)',
+        'legenda-nachylenie': 'slope −4, the <var>h</var><sup>4</sup> law: a ' +
+            'decade above the error of Simpson\'s rule itself',
+        'legenda-nachylenie-trapez': 'slope −2, the <var>h</var><sup>2</sup> ' +
+            'law: a decade above the error of the trapezoid rule itself',
         'legenda-granica': 'half a unit of the sixth digit: about what ' +
             'printing six digits adds',
         'legenda-biezacy': 'the current number of steps',
@@ -149,6 +153,8 @@ const en = {
         'kolumna-trapez': 'error of the trapezoids',
     },
     sliderLabel: 'Steps slider',
+    fewerSteps: 'One step fewer',
+    moreSteps: 'One step more',
     fieldNames: { a: 'Start of the interval', b: 'End of the interval',
                   n: 'Number of steps' },
     fieldEmpty: function (name) {
@@ -204,6 +210,9 @@ const en = {
             'a + k·h, without rounding): ' + error + '. More steps make this ' +
             'part smaller.';
     },
+    ruleNotDrawn: ' The error figure leaves it out: it computes this rule in ' +
+        'double, and at this many steps its error is lost in double rounding; ' +
+        'here the page computes it exactly.',
     partRounding: function (error, nodes, rest) {
         return 'Rounding (nodes, f and sums in float): ' + error +
             ', of it the nodes ' + nodes + ', and f and the sums ' + rest + '.';
@@ -331,11 +340,11 @@ const en = {
     errorAnchors: function (simpson, trapezoid) {
         return (simpson === null ? '; the rule\'s own error is lost in double ' +
                 'rounding, so there is no line of slope −4'
-            : '; a line of slope −4 through the rule\'s own error at ' +
+            : '; a line of slope −4 a decade above the rule\'s own error at ' +
               count(simpson, 'step', 'steps')) +
             (trapezoid === null ? ''
-                : '; a line of slope −2 through the trapezoid rule\'s own ' +
-                  'error at ' + count(trapezoid, 'step', 'steps'));
+                : '; a line of slope −2 a decade above the trapezoid rule\'s ' +
+                  'own error at ' + count(trapezoid, 'step', 'steps'));
     },
     errorNone: 'No error to show',
     errorExact: 'The result is exact for every number of steps.',

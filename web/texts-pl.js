@@ -74,8 +74,12 @@ const pl = {
         'legenda-regula': 'błąd samej reguły Simpsona (dokładne węzły, ' +
             'double), tam gdzie wystaje ponad zaokrąglenia double',
         'legenda-trapez': 'błąd wzoru trapezów strony (te same punkty, float)',
-        'legenda-nachylenie': 'nachylenie −4 (Simpson) i −2 (trapezy), ' +
-            'przez błędy samych reguł',
+        'legenda-regula-trapez': 'błąd samego wzoru trapezów (dokładne ' +
+            'węzły, double)',
+        'legenda-nachylenie': 'nachylenie −4, prawo <var>h</var><sup>4</sup>: ' +
+            'dekadę nad błędem samej reguły Simpsona',
+        'legenda-nachylenie-trapez': 'nachylenie −2, prawo ' +
+            '<var>h</var><sup>2</sup>: dekadę nad błędem samego wzoru trapezów',
         'legenda-granica': 'pół jednostki szóstej cyfry: tyle mniej więcej ' +
             'dodaje wypisanie sześciu cyfr',
         'legenda-biezacy': 'bieżąca liczba kroków',
@@ -94,6 +98,8 @@ const pl = {
         'kolumna-trapez': 'błąd trapezów',
     },
     sliderLabel: 'Suwak liczby kroków',
+    fewerSteps: 'Jeden krok mniej',
+    moreSteps: 'Jeden krok więcej',
     fieldNames: { a: 'Początek przedziału', b: 'Koniec przedziału',
                   n: 'Liczba kroków' },
     fieldEmpty: function (name) {
@@ -149,6 +155,10 @@ const pl = {
         return 'Błąd samej reguły (Simpson na dokładnych węzłach a + k·h, ' +
             'bez zaokrągleń): ' + error + '. Tę część zmniejsza więcej kroków.';
     },
+    // After the rule's own error, where the error figure leaves it out.
+    ruleNotDrawn: ' Wykres błędu go nie pokazuje: liczy tę regułę w double, ' +
+        'a przy tylu krokach jej błąd ginie w zaokrągleniach double; tu ' +
+        'strona liczy go dokładnie.',
     partRounding: function (error, nodes, rest) {
         return 'Zaokrąglenia (węzły, f i sumy we float): ' + error +
             ', z tego węzły ' + nodes + ', a f i sumy ' + rest + '.';
@@ -280,11 +290,12 @@ const pl = {
     errorAnchors: function (simpson, trapezoid) {
         return (simpson === null ? '; błąd samej reguły ginie w zaokrągleniu ' +
                 'double, więc nie ma linii o nachyleniu −4'
-            : '; linia o nachyleniu −4 przez błąd samej reguły przy ' + simpson +
-              (simpson === 1 ? ' kroku' : ' krokach')) +
+            : '; linia o nachyleniu −4 dekadę nad błędem samej reguły przy ' +
+              simpson + (simpson === 1 ? ' kroku' : ' krokach')) +
             (trapezoid === null ? ''
-                : '; linia o nachyleniu −2 przez błąd samego wzoru trapezów ' +
-                  'przy ' + trapezoid + (trapezoid === 1 ? ' kroku' : ' krokach'));
+                : '; linia o nachyleniu −2 dekadę nad błędem samego wzoru ' +
+                  'trapezów przy ' + trapezoid +
+                  (trapezoid === 1 ? ' kroku' : ' krokach'));
     },
     errorNone: 'Żadnego błędu do pokazania',
     errorExact: 'Wynik jest dokładny dla każdej liczby kroków.',

@@ -35,13 +35,16 @@ function drawn() {
             /M([-\d.e]+),([-\d.e]+) a([\d.e]+)/g)].map((m) => ({
             x: Number(m[1]) + Number(m[3]), y: Number(m[2]) }));
     };
-    const rule = svg.querySelector('.blad-reguly');
+    const vertices = (name) => {
+        const path = svg.querySelector(`.${name}`);
+        return path === null ? [] : [...path.getAttribute('d')
+            .matchAll(/([-\d.e]+),([-\d.e]+)/g)].map((m) => ({ x: Number(m[1]), y: Number(m[2]) }));
+    };
     return {
         x: ticks('os-x', 'x1'), y: ticks('os-y', 'y1'),
         top: number(frame, 'y'), bottom: number(frame, 'y') + number(frame, 'height'),
         results: dots('bledy'), trapezoids: dots('bledy-trapezow'),
-        rule: rule === null ? [] : [...rule.getAttribute('d').matchAll(/([-\d.e]+),([-\d.e]+)/g)]
-            .map((m) => ({ x: Number(m[1]), y: Number(m[2]) })),
+        rule: vertices('blad-reguly'), ruleTrapezoid: vertices('blad-reguly-trapezow'),
         floor: line('.granica'), slope: line('.nachylenie'),
         slopeTrapezoid: line('.nachylenie-trapez'),
         current: (() => {
@@ -83,7 +86,8 @@ function sweepIn(page, a, b) {
         const read = await simpsonProgram.read(module, `${a}\n${b}\n1\n`);
         const s = await simpsonProgram.sweep(module, read.pp, read.kp, 1, mostSteps);
         return { results: Array.from(s.results), trapezoid: Array.from(s.trapezoid),
-                 simpsonExact: Array.from(s.simpsonExact) };
+                 simpsonExact: Array.from(s.simpsonExact),
+                 trapezoidExact: Array.from(s.trapezoidExact) };
     }, [a, b]);
 }
 
@@ -179,21 +183,27 @@ describe('the error figure', () => {
                 assert.equal(figure.rule.length, 0);
                 assert.equal(figure.slope, null);
             } else if (expected.rule) {
-                // The rule's own error, each vertex at its place; the line
-                // of slope -4 through its last, and of -2 through the
-                // trapezoid rule's own.
-                assert.ok(figure.rule.length > 5);
-                for (const vertex of figure.rule) {
-                    const k = counts.find((c) => Math.abs(sx.at(Math.log10(c)) - vertex.x) < 1e-6);
-                    const e = Math.abs(sweep.simpsonExact[k] - exact);
-                    assert.ok(Math.abs(vertex.y - sy.at(Math.log10(e))) < 1, `rule at ${k}`);
+                // Each rule's own error, each vertex at its place; the line
+                // of slope -4 a decade above Simpson's last, and of -2 a
+                // decade above the trapezoid rule's, so that both show.
+                for (const [vertices, own, line, slope] of [
+                    [figure.rule, sweep.simpsonExact, figure.slope, -4],
+                    [figure.ruleTrapezoid, sweep.trapezoidExact, figure.slopeTrapezoid, -2]]) {
+                    assert.ok(vertices.length > 5);
+                    for (const vertex of vertices) {
+                        const k = counts.find((c) =>
+                            Math.abs(sx.at(Math.log10(c)) - vertex.x) < 1e-6);
+                        const e = Math.abs(own[k] - exact);
+                        assert.ok(Math.abs(vertex.y - sy.at(Math.log10(e))) < 1,
+                                  `slope ${slope}: the rule's own error at ${k}`);
+                    }
+                    assert.ok(Math.abs(rise(line, axes) - slope) < 1e-9, `slope ${slope}`);
+                    const last = vertices.at(-1);
+                    const [x1, y1, x2, y2] = line;
+                    assert.ok(Math.abs(y1 + (last.x - x1) * (y2 - y1) / (x2 - x1) -
+                                       (last.y + sy.perUnit)) < 0.5,
+                              `the line of slope ${slope} a decade above its rule's own error`);
                 }
-                assert.ok(Math.abs(rise(figure.slope, axes) + 4) < 1e-9, 'slope -4');
-                assert.ok(Math.abs(rise(figure.slopeTrapezoid, axes) + 2) < 1e-9, 'slope -2');
-                const last = figure.rule.at(-1);
-                const [x1, y1, x2, y2] = figure.slope;
-                assert.ok(Math.abs(y1 + (last.x - x1) * (y2 - y1) / (x2 - x1) - last.y) < 0.5,
-                          'the slope line through the rule\'s own error');
             }
             if (!expected.notFinite) {
                 // The current number of steps marked on its dot.
@@ -217,6 +227,12 @@ describe('the error figure', () => {
             assert.equal(items[2], `Wypisanie sześciu cyfr dodaje ${e.printing}, więc ` +
                          `błąd wypisanego wyniku to ${e.whole}.`);
             assert.match(items[3], new RegExp(`bez zaokrągleń\\): ${e.rule}\\. `));
+            // Where the figure has no vertex of the rule's own error at
+            // these steps, the text says why.
+            const figure = await page.evaluate(drawn);
+            const at = logAxes(figure).sx.at(Math.log10(Number(answers[2])));
+            const inFigure = figure.rule.some((vertex) => Math.abs(vertex.x - at) < 1e-6);
+            assert.equal(items[3].endsWith(pl.ruleNotDrawn), !inFigure, items[3]);
             assert.equal(items[4], `Zaokrąglenia (węzły, f i sumy we float): ${e.rounding}, ` +
                          `z tego węzły ${e.nodes}, a f i sumy ${e.arithmetic}.`);
             const trapezoid = await page.locator('#trapez').textContent();
@@ -228,6 +244,37 @@ describe('the error figure', () => {
             assert.equal(program.n, Number(answers[2]));
         });
     }
+
+    // The legend shows each mark in the colour it is drawn in, and a line
+    // as solid or broken as it is drawn.
+    test('the legend shows each mark as it is drawn', async () => {
+        await answerFor(page, '0', '10', '20');
+        await settled(page, query('0', '10', '20'));
+        const pairs = await page.evaluate(() => {
+            const style = (selector) => getComputedStyle(document.querySelector(selector));
+            // [swatch, mark, whether the mark is a line]
+            return [['znak-wynik', 'bledy', false], ['znak-regula', 'blad-reguly', true],
+                    ['znak-regula-trapez', 'blad-reguly-trapezow', true],
+                    ['znak-trapez', 'bledy-trapezow', false],
+                    ['znak-nachylenie', 'nachylenie', true],
+                    ['znak-nachylenie-trapez', 'nachylenie-trapez', true],
+                    ['znak-granica', 'granica', true], ['znak-biezacy', 'biezacy', false]]
+                .map(([swatch, mark, line]) => {
+                    const s = style(`.legenda .${swatch}`);
+                    const m = style(`#wykres-bledu .${mark}`);
+                    return { swatch, line,
+                             colours: [swatch === 'znak-biezacy' ? s.backgroundColor
+                                 : s.borderTopColor, line ? m.stroke : m.fill],
+                             solid: [s.borderTopStyle === 'solid', m.strokeDasharray === 'none'] };
+                });
+        });
+        for (const { swatch, line, colours, solid } of pairs) {
+            assert.equal(colours[0], colours[1], `${swatch}: its colour`);
+            if (line) {
+                assert.equal(solid[0], solid[1], `${swatch}: solid or broken`);
+            }
+        }
+    });
 
     // Where the page's trapezoid rule comes closer than the program's
     // result on the same points, the page says so, and why: over a step or

@@ -210,6 +210,7 @@ describe('the slider', () => {
         const { page } = await open(shared, shared.base + '?a=0&b=1&n=10',
                                     { width: 360, height: 740 });
         await lineFor(page, query('0', '1', '10'));
+        await page.locator('#suwak').scrollIntoViewIfNeeded();
         const box = await page.locator('#suwak').boundingBox();
         const reached = new Set();
         await page.mouse.move(box.x + 1, box.y + box.height / 2);

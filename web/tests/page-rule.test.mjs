@@ -92,8 +92,8 @@ describe('the rule\'s picture', () => {
             return { ends: text('.koniec'), ticks,
                      arrow: svg.querySelector('.kierunek').getAttribute('d') };
         });
-        const at = Object.fromEntries(drawn.ticks);
-        assert.deepEqual(drawn.ends, [['a', at['3.0']], ['b', at['0.0']]]);
+        const at = Object.fromEntries(drawn.ticks.map(([label, x]) => [Number(label), x]));
+        assert.deepEqual(drawn.ends, [['a', at[3]], ['b', at[0]]]);
         // The arrow's head is at its end, beside b, on the left.
         const [start, end] = drawn.arrow.match(/M([\d.]+)/g).map((m) => Number(m.slice(1)));
         assert.ok(start > end, drawn.arrow);
@@ -141,6 +141,49 @@ describe('the rule\'s picture', () => {
             await own.keyboard.press('PageDown');
             await own.waitForFunction((e) => e.scrollTop > 0, await region.elementHandle());
         }
+        await own.close();
+    });
+
+    // As a screen reader reads the tables, from the browser's
+    // accessibility tree: every row of both, with its cells, at the limit.
+    test('every row of both tables reaches a screen reader', async () => {
+        const { page: own } = await open(shared, shared.base + '?a=0&b=1&n=' +
+                                         await limitOf(page));
+        await settled(own, query('0', '1', String(await limitOf(page))));
+        for (const details of ['#tabela', '#dane-bledu']) {
+            await own.locator(`${details} summary`).click();
+        }
+        await own.locator('#punkty[aria-busy="false"] tr').first().waitFor();
+        const rows = await own.evaluate(() => ({
+            points: document.querySelectorAll('#punkty tr').length,
+            data: document.querySelectorAll('#dane tr').length }));
+        const cdp = await own.context().newCDPSession(own);
+        const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+        const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+        // The rows of the table under a region named name, each as the
+        // number of its cells.
+        const rowsUnder = (name) => {
+            const region = nodes.find((node) => node.role?.value === 'region' &&
+                                                node.name?.value === name);
+            const found = [];
+            const walk = (node) => {
+                if (node.role?.value === 'row') {
+                    found.push((node.childIds ?? []).map((id) => byId.get(id))
+                        .filter((cell) => ['cell', 'gridcell'].includes(cell?.role?.value))
+                        .length);
+                }
+                (node.childIds ?? []).forEach((id) => byId.has(id) && walk(byId.get(id)));
+            };
+            walk(region);
+            return found;
+        };
+        const names = await own.evaluate(() => ['tabela-tytul', 'dane-tytul']
+            .map((id) => document.getElementById(id).textContent));
+        // The header's row has column headers, not cells.
+        assert.deepEqual(rowsUnder(names[0]),
+                         [0, ...Array(rows.points).fill(5)], 'the table of points');
+        assert.deepEqual(rowsUnder(names[1]), [0, ...Array(rows.data).fill(4)],
+                         "the error figure's data");
         await own.close();
     });
 
@@ -277,8 +320,32 @@ describe('the rule\'s picture', () => {
 });
 
 // On a phone: a tap shows a point's readout and leaves it, inside the
-// frame wherever the point is.
+// frame wherever the point is; a few steps are set by a finger's taps on
+// targets of 44 pixels, one step each, down to 1.
 describe('on a phone', () => {
+    test('the steppers set a few steps, one a tap', async () => {
+        const context = await shared.browser.newContext({
+            viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true });
+        const page = await context.newPage();
+        await page.goto(shared.base + '?a=0&b=1&n=2');
+        await lineFor(page, query('0', '1', '2'));
+        for (const id of ['#mniej', '#wiecej']) {
+            const box = await page.locator(id).boundingBox();
+            assert.ok(box.width >= 44 && box.height >= 44, `${id}: ${box.width} by ${box.height}`);
+        }
+        await page.locator('#wiecej').tap();
+        await lineFor(page, query('0', '1', '3'));
+        await page.locator('#mniej').tap();
+        await lineFor(page, query('0', '1', '2'));
+        await page.locator('#mniej').tap();
+        await lineFor(page, query('0', '1', '1'));
+        assert.ok(await page.locator('#mniej').isDisabled());
+        assert.equal(await page.locator('#n').inputValue(), '1');
+        const width = await page.evaluate(() => document.documentElement.scrollWidth);
+        assert.ok(width <= 360, `the page is ${width} px wide`);
+        await context.close();
+    });
+
     test('a tap leaves the readout, inside the frame', async () => {
         const context = await shared.browser.newContext({
             viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true });

@@ -2,8 +2,8 @@
 // screen is 640 CSS pixels wide), a projector, a wide screen, dark, on
 // paper and without JavaScript.  Screenshots go into the build folder for
 // a person to look at: page-360.png, page-1024.png (the README's
-// docs/page.png), page-1920.png, page-print.png (from a dark screen) and
-// page-table.png (the table of points open).
+// docs/page.png), page-1366.png, page-1920.png, page-print.png (from a
+// dark screen) and page-table.png (the table of points open).
 
 import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
@@ -69,6 +69,7 @@ describe('on every screen', () => {
         ['a phone', { width: 360, height: 740 }, '360'],
         ['200 % zoom', { width: 640, height: 400 }, null],
         ['a projector', { width: 1024, height: 768 }, '1024'],
+        ['a wide projector', { width: 1366, height: 768 }, '1366'],
         ['a wide screen', { width: 1920, height: 1080 }, '1920'],
     ];
     for (const [what, viewport, shot] of screens) {
@@ -80,20 +81,24 @@ describe('on every screen', () => {
             const least = await page.evaluate(smallestText);
             assert.ok(least >= 11, `figure text of ${least} px`);
             const box = (selector) => page.locator(selector).boundingBox();
-            if (viewport.width === 1024) {
-                // The form, the answer and the rule's picture on one screen.
-                for (const selector of ['#pytania', '#wiersz', '#rysunek']) {
+            if (viewport.width >= 1024) {
+                // The form, the answer and both figures on the first
+                // screen, the figures side by side.
+                for (const selector of ['#pytania', '#wiersz', '#rysunek', '#wykres-bledu']) {
                     const b = await box(selector);
                     assert.ok(b.y + b.height <= viewport.height,
                               `${selector} ends at ${b.y + b.height}`);
                 }
-            }
-            if (viewport.width === 1920) {
-                // Both figures side by side.
                 const rule = await box('#rysunek');
                 const errors = await box('#wykres-bledu');
-                assert.equal(rule.y, errors.y);
+                assert.ok(errors.y < rule.y + rule.height && rule.y < errors.y + errors.height);
                 assert.ok(errors.x >= rule.x + rule.width);
+            }
+            if (viewport.width === 1920) {
+                // A large screen: the answer's column, the page's text and
+                // the figures' grow with it.
+                assert.ok((await box('#odpowiedz')).width > 400);
+                assert.ok(least >= 13, `figure text of ${least} px`);
             }
             if (shot !== null) {
                 await page.screenshot({ path: join(shots, `page-${shot}.png`), fullPage: true });
