@@ -58,7 +58,7 @@ const simpsonDraw = (function () {
     // title and description for assistive technology; its plot area.
     function frame(svg, title, description) {
         var width = frameWidth(svg);
-        var height = printing ? 250
+        var height = printing ? 180
             : Math.round(Math.max(240, Math.min(380, width * 0.55)));
         svg.setAttribute('viewBox', '0 0 ' + width + ' ' + height);
         svg.textContent = '';

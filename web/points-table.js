@@ -73,6 +73,17 @@ const simpsonPointsTable = (function () {
                  to: Math.min(count, first + shown + 1) };
     }
 
+    // How many A4 sheets the table takes on paper, after the sheet of the
+    // answer and the figures: as simpson.css prints it, a sheet's 277 mm
+    // hold 65 rows of 16 px in each of its two columns, and the table's
+    // first sheet 59, below the table's heading (the page's tests print
+    // it in Chromium and count the sheets).
+    var FIRST_SHEET = 118;
+    var SHEET = 130;
+    function sheets(count) {
+        return count <= FIRST_SHEET ? 1 : 1 + Math.ceil((count - FIRST_SHEET) / SHEET);
+    }
+
     // The rest of a fill, written a hundred rows a frame, or null.
     var rest = null;
     function finish() {
@@ -96,6 +107,10 @@ const simpsonPointsTable = (function () {
             for (var c = 0; c < 5; c++) {
                 row.appendChild(document.createElement('td')).setAttribute('role', 'cell');
             }
+        }
+        var onPaper = document.getElementById('tabela-druk');
+        if (onPaper !== null) {
+            onPaper.textContent = count === 0 ? '' : texts.tableSheets(sheets(count));
         }
         var view = inView(body);
         write(body, points, texts, view.from, view.to);

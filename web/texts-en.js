@@ -313,6 +313,10 @@ const en = {
     },
     stepEnd: 'end of a step',
     stepMiddle: 'midpoint',
+    tableSheets: function (sheets) {
+        return 'Printed, the table takes ' + count(sheets, 'A4 sheet', 'A4 sheets') +
+            ', in two columns, after the sheet of the answer and the figures.';
+    },
     tableEnd: 'end',
     tableMiddle: 'midpoint',
     errorTitle: function (mostSteps) {

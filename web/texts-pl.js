@@ -262,6 +262,11 @@ const pl = {
     },
     stepEnd: 'koniec kroku',
     stepMiddle: 'środek kroku',
+    tableSheets: function (sheets) {
+        return 'Wydrukowana, tabela zajmie ' +
+            count(sheets, 'kartkę', 'kartki', 'kartek') + ' A4, w dwóch ' +
+            'kolumnach, po kartce z odpowiedzią i rysunkami.';
+    },
     tableEnd: 'koniec',
     tableMiddle: 'środek',
     // The error figure.

@@ -184,6 +184,40 @@ describe('on every screen', () => {
             });
     }
 
+    // One A4 sheet in either language, whatever the interval, every text
+    // on it of 9 points (12 CSS pixels) at least.
+    const sheets = [['?a=-3&b=1&n=6&lang=en', query('-3', '1', '6')],
+                    ['?a=0&b=3&n=4', query('0', '3', '4')],
+                    ['?a=-3&b=1&n=1&lang=en', query('-3', '1', '1')],
+                    ['?a=1e8&b=1.0001e8&n=10&lang=en', query('1e8', '1.0001e8', '10')],
+                    ['?a=5&b=5.001&n=10', query('5', '5.001', '10')],
+                    ['?a=1&b=1.0000001&n=10&lang=en', query('1', '1.0000001', '10')],
+                    ['?a=2-3&b=7&n=1e2&lang=en', query('2-3', '7', '1e2')]];
+    for (const [address, wanted] of sheets) {
+        test(`on paper ${address}: one sheet, no text under 9 points`, async () => {
+            const { page } = await open(shared, shared.base + address);
+            await settled(page, wanted);
+            await page.emulateMedia({ media: 'print' });
+            const pdf = (await page.pdf({ format: 'A4' })).toString('latin1');
+            assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g).length, 1, 'pages');
+            const least = await page.evaluate(() => {
+                let small = Infinity;
+                const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+                for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+                    const e = node.parentElement;
+                    if (node.textContent.trim() === '' || e.closest('svg') ||
+                        e.getClientRects().length === 0) {
+                        continue;
+                    }
+                    small = Math.min(small, parseFloat(getComputedStyle(e).fontSize));
+                }
+                return small;
+            });
+            assert.ok(least >= 12, `text of ${least} CSS px on paper`);
+            await page.close();
+        });
+    }
+
     test('on paper the open table of points prints', async () => {
         const { page } = await open(shared, shared.base + '?a=0&b=3&n=4');
         await settled(page, query('0', '3', '4'));
@@ -194,6 +228,25 @@ describe('on every screen', () => {
         assert.ok(await page.locator('#punkty tr').last().isVisible());
         await page.close();
     });
+
+    // An open table prints in two columns on sheets of its own, and the
+    // page says how many, as Chromium prints it: at the edges of a sheet's
+    // rows, and at the limit.
+    for (const [n, lang] of [['58', 'pl'], ['59', 'en'], ['123', 'en'], ['124', 'pl'],
+                             ['499', 'en']]) {
+        test(`on paper ${2 * n + 1} rows of the table, ${lang}: the sheets it says`, async () => {
+            const { page } = await open(shared, shared.base + `?a=0&b=1&n=${n}&lang=${lang}`);
+            await settled(page, query('0', '1', n));
+            await page.locator('#tabela summary').click();
+            await page.locator('#punkty[aria-busy="false"] tr').first().waitFor();
+            const said = Number((await page.locator('#tabela-druk').textContent())
+                .match(/\d+/)[0]);
+            await page.emulateMedia({ media: 'print' });
+            const pdf = (await page.pdf({ format: 'A4' })).toString('latin1');
+            assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g).length, 1 + said);
+            await page.close();
+        });
+    }
 });
 
 // Without JavaScript the page can do nothing but say so: only its title
