@@ -228,25 +228,38 @@ const simpsonErrorFigure = (function () {
     // an empty cell where the result is not finite.
     function table(body, data, texts) {
         var rows = body.ownerDocument.createDocumentFragment();
-        data.points.forEach(function (p) {
+        cells(data, texts).forEach(function (line) {
             var row = body.ownerDocument.createElement('tr');
-            var finite = p.result !== null;
-            var cell = function (e) {
-                return e !== null ? e.text : finite ? texts.lost : '';
-            };
-            [String(p.n), cell(p.result), cell(p.rule), cell(p.trapezoid)]
-                .forEach(function (text) {
-                    var td = body.ownerDocument.createElement('td');
-                    td.textContent = text;
-                    row.appendChild(td);
-                });
+            line.forEach(function (text) {
+                var td = body.ownerDocument.createElement('td');
+                td.textContent = text;
+                row.appendChild(td);
+            });
             rows.appendChild(row);
         });
         body.textContent = '';
         body.appendChild(rows);
     }
+    // Each row's texts: the number of steps and the errors.
+    function cells(data, texts) {
+        return data.points.map(function (p) {
+            var finite = p.result !== null;
+            var cell = function (e) {
+                return e !== null ? e.text : finite ? texts.lost : '';
+            };
+            return [String(p.n), cell(p.result), cell(p.rule), cell(p.trapezoid)];
+        });
+    }
 
-    return { draw: draw, mark: mark, table: table, floorOf: floorOf };
+    // The same as rows of texts, the header's first: for a CSV file.
+    function rows(data, texts) {
+        return [['kolumna-kroki', 'kolumna-wynik', 'kolumna-regula', 'kolumna-trapez']
+            .map(function (id) {
+                return texts.fixed[id];
+            })].concat(cells(data, texts));
+    }
+
+    return { draw: draw, mark: mark, table: table, rows: rows, floorOf: floorOf };
 })();
 
 export default simpsonErrorFigure;

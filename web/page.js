@@ -20,6 +20,7 @@ import simpsonFields from './fields.js';
 import simpsonLines from './lines.js';
 import simpsonPointsTable from './points-table.js';
 import simpsonRuleFigure from './rule-figure.js';
+import simpsonSave from './save.js';
 import simpsonSweep from './sweep.js';
 import simpsonWorker from './worker.js';
 import { languages, textsOf } from './languages.js';
@@ -549,6 +550,38 @@ import { languages, textsOf } from './languages.js';
         } else {
             shownLink();
         }
+    });
+    // Each figure saved as it is drawn, and its numbers, named by its
+    // title and the answers.
+    function answersLine(values) {
+        var cut = function (text) {
+            return text.length > 40 ? text.slice(0, 40) + '…' : text;
+        };
+        return texts.answers(cut(values.a), cut(values.b), cut(values.n));
+    }
+    function save(title, extension, text) {
+        simpsonSave.download(document, simpsonSave.fileName(title, shown.values, extension),
+                             extension === 'svg' ? 'image/svg+xml' : 'text/csv', text);
+    }
+    byId('zapisz-regule-svg').addEventListener('click', function () {
+        var title = el.ruleTitle.textContent;
+        save(title, 'svg', simpsonSave.picture(
+            el.ruleSvg, [title, answersLine(shown.values), shown.line], null,
+            byId('regula-podpis')));
+    });
+    byId('zapisz-regule-csv').addEventListener('click', function () {
+        save(el.ruleTitle.textContent, 'csv',
+             simpsonSave.csv(simpsonPointsTable.rows(shown.points, texts)));
+    });
+    byId('zapisz-blad-svg').addEventListener('click', function () {
+        var title = el.errorTitle.textContent;
+        save(title, 'svg', simpsonSave.picture(
+            el.errorSvg, [title, answersLine(shown.values), shown.line],
+            el.errorFigure.querySelector('.legenda'), byId('zbieznosc-podpis')));
+    });
+    byId('zapisz-blad-csv').addEventListener('click', function () {
+        save(el.errorTitle.textContent, 'csv',
+             simpsonSave.csv(simpsonErrorFigure.rows(errors.data, texts)));
     });
     window.addEventListener('popstate', function () {
         var back = simpsonAddress.linked(location.search);

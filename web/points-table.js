@@ -151,7 +151,17 @@ const simpsonPointsTable = (function () {
         });
     }
 
-    return { fill: fill, finish: finish, forget: forget };
+    // The table as rows of texts, its header's first: for a CSV file.
+    function rows(points, texts) {
+        var count = points.x.length;
+        var out = [['k', texts.fixed['kolumna-punkt'], 'x', 'f(x)', texts.fixed['kolumna-waga']]];
+        for (var i = 0; i < count; i++) {
+            out.push(cells(points, i, count, texts));
+        }
+        return out;
+    }
+
+    return { fill: fill, finish: finish, forget: forget, rows: rows };
 })();
 
 export default simpsonPointsTable;

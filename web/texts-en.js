@@ -146,6 +146,10 @@ const en = {
             'rule may come closer. The program\'s result follows the rule ' +
             'until it meets the rounding of single precision, which grows ' +
             'with every step; there rounding decides which rule comes closer.',
+        'zapisz-regule-svg': 'Save the picture (SVG)',
+        'zapisz-regule-csv': 'Save the points (CSV)',
+        'zapisz-blad-svg': 'Save the figure (SVG)',
+        'zapisz-blad-csv': 'Save the data (CSV)',
         'dane-tytul': 'The error figure\'s data',
         'kolumna-kroki': 'steps',
         'kolumna-wynik': 'error of the result',

@@ -91,6 +91,10 @@ const pl = {
             'dopóki nie dojdzie do zaokrągleń pojedynczej precyzji, które ' +
             'z każdym krokiem rosną; tam o tym, który wzór jest bliżej, ' +
             'decydują zaokrąglenia.',
+        'zapisz-regule-svg': 'Zapisz rysunek (SVG)',
+        'zapisz-regule-csv': 'Zapisz punkty (CSV)',
+        'zapisz-blad-svg': 'Zapisz wykres (SVG)',
+        'zapisz-blad-csv': 'Zapisz dane (CSV)',
         'dane-tytul': 'Dane wykresu błędu',
         'kolumna-kroki': 'kroki',
         'kolumna-wynik': 'błąd wyniku',

@@ -187,6 +187,78 @@ describe('the rule\'s picture', () => {
         await own.close();
     });
 
+    // Each figure saved for a slide: its picture as SVG that stands alone
+    // (its own colours, its title, the answers, the program's line and
+    // its legend or caption, nothing outside its frame, no style or
+    // class of the page's), its numbers as the table's CSV, each named
+    // by the title and the answers.
+    test('each figure saves as SVG and its numbers as CSV', async () => {
+        const { page: own } = await open(shared, shared.base + '?a=0&b=1&n=2');
+        await settled(own, query('0', '1', '2'));
+        const saved = async (id) => {
+            const [download] = await Promise.all([own.waitForEvent('download'),
+                                                  own.locator(id).click()]);
+            const chunks = [];
+            for await (const chunk of await download.createReadStream()) {
+                chunks.push(chunk);
+            }
+            return { name: download.suggestedFilename(),
+                     text: Buffer.concat(chunks).toString('utf8') };
+        };
+        const line = results('0', '1', '2').line;
+        for (const [id, title, legend] of [
+            ['#zapisz-regule-svg', 'Regula-Simpsona-2-kroki-4-podprzedzialy-od-0-do-1',
+             'parabola Simpsona'],
+            ['#zapisz-blad-svg', 'Blad-wyniku-dla-1-do-' + await limitOf(own) + '-krokow',
+             'nachylenie −2']]) {
+            const { name, text } = await saved(id);
+            assert.equal(name, `${title}_a=0_b=1_n=2.svg`);
+            assert.ok(text.startsWith('<?xml'), text.slice(0, 40));
+            assert.ok(!/var\(--|class=/.test(text), 'nothing of the page\'s styles');
+            // Read alone, in a page of its own.
+            const alone = await shared.browser.newPage();
+            await alone.setContent(text.replace(/^<\?xml[^>]*>/, ''));
+            const read = await alone.evaluate(() => {
+                const svg = document.querySelector('svg');
+                const view = svg.viewBox.baseVal;
+                const texts = [...svg.querySelectorAll('text')];
+                return {
+                    all: texts.map((t) => t.textContent).join('\n'),
+                    outside: texts.filter((t) => {
+                        const b = t.getBBox();
+                        return b.x < 0 || b.y < 0 || b.x + b.width > view.width ||
+                            b.y + b.height > view.height;
+                    }).map((t) => t.textContent),
+                    ground: getComputedStyle(svg.querySelector('rect')).fill,
+                    curve: [...svg.querySelectorAll('path')].map((p) => getComputedStyle(p).stroke),
+                };
+            });
+            await alone.close();
+            assert.deepEqual(read.outside, [], 'text outside the picture');
+            for (const wanted of ['Odpowiedzi: a = 0, b = 1, n = 2.', line, legend]) {
+                assert.ok(read.all.includes(wanted), `${id}: ${wanted}`);
+            }
+            assert.equal(read.ground, 'rgb(255, 255, 255)');
+        }
+        const points = await saved('#zapisz-regule-csv');
+        assert.equal(points.name,
+                     'Regula-Simpsona-2-kroki-4-podprzedzialy-od-0-do-1_a=0_b=1_n=2.csv');
+        const two = results('0', '1', '2').points;
+        assert.equal(points.text, ['k,punkt,x,f(x),waga', ...two.map((p, k) =>
+            [k, k % 2 === 0 ? 'koniec' : 'środek', p.x, p.fx,
+             k === 0 || k === 4 ? 1 : k % 2 === 1 ? 4 : 2].join(','))].join('\r\n') + '\r\n');
+        const data = await saved('#zapisz-blad-csv');
+        await own.locator('#dane-bledu summary').click();
+        await own.locator('#dane tr').first().waitFor();
+        const table = await own.locator('#dane tr').evaluateAll((trs) =>
+            trs.map((tr) => [...tr.children].map((td) => td.textContent)));
+        const quoted = (cell) => (/[",]/.test(cell) ? `"${cell.replace(/"/g, '""')}"` : cell);
+        assert.equal(data.text, [['kroki', 'błąd wyniku', 'błąd reguły', 'błąd trapezów'],
+                                 ...table].map((row) => row.map(quoted).join(',')).join('\r\n') +
+                     '\r\n');
+        await own.close();
+    });
+
     // The label of each figure's vertical axis stands outside its frame,
     // above and left of it, where no curve or line of the plot crosses it
     // and it meets no other text.

@@ -60,7 +60,7 @@ test('every fixed text has its element, and every element its text', () => {
     const byScript = ['regula-naglowek', 'zbieznosc-naglowek', 'czekam', 'o-odnosniku',
                       'znaczenie', 'kod', 'do-druku', 'odczytano', 'dokladnie', 'wpisano',
                       'uwaga', 'trapez', 'tozsamosc', 'skopiowano', 'ogloszenie',
-                      'odczyt-punktu'];
+                      'odczyt-punktu', 'tabela-druk'];
     for (const id of empty) {
         assert.ok(filled.has(id) || byScript.includes(id), `${id} is never filled`);
     }

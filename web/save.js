@@ -1,0 +1,205 @@
+// Saving a figure, for a slide or a sheet: its picture as an SVG file that
+// stands alone (its colours and fonts written into it, and above and below
+// the picture its title, the answers, the program's line and its legend or
+// caption), and its numbers as a CSV file; each named by the figure's
+// title and the answers.
+
+const simpsonSave = (function () {
+    // The properties of each mark that the page's stylesheet gives it,
+    // written into the saved file, which has no stylesheet.
+    var PROPERTIES = ['fill', 'fill-opacity', 'stroke', 'stroke-width', 'stroke-dasharray',
+                      'stroke-linejoin', 'paint-order', 'opacity', 'font-family', 'font-size',
+                      'font-weight', 'font-style', 'text-anchor', 'display', 'visibility'];
+    var LINE = 15;
+
+    // A file's name of the figure's title and the answers: letters without
+    // their marks, anything else but digits, points, plus and minus signs
+    // as '-', each answer cut to 24 characters.
+    function fileName(title, values, extension) {
+        var plain = function (text, most) {
+            return text.normalize('NFD').replace(/[\u0300-\u036f]/g, '')
+                .replace(/ł/g, 'l').replace(/Ł/g, 'L').replace(/−/g, '-')
+                .replace(/[^A-Za-z0-9.+-]+/g, '-').slice(0, most);
+        };
+        var words = plain(title, 80).replace(/^-+|-+$/g, '');
+        return words + '_a=' + plain(values.a, 24) + '_b=' + plain(values.b, 24) +
+            '_n=' + plain(values.n, 24) + '.' + extension;
+    }
+
+    // Rows of cells as CSV (RFC 4180): a cell with a comma, a quote or a
+    // line break quoted, lines ended by CR LF.
+    function csv(rows) {
+        return rows.map(function (row) {
+            return row.map(function (cell) {
+                var text = String(cell);
+                return /[",\r\n]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
+            }).join(',');
+        }).join('\r\n') + '\r\n';
+    }
+
+    // The text of an element of the page, its superscripts (h<sup>4</sup>)
+    // as the characters that stand for them (h⁴).
+    var RAISED = { 0: '⁰', 1: '¹', 2: '²', 3: '³', 4: '⁴', 5: '⁵', 6: '⁶', 7: '⁷',
+                   8: '⁸', 9: '⁹', '-': '⁻', '−': '⁻', '+': '⁺' };
+    function textOf(e) {
+        var copy = e.cloneNode(true);
+        Array.prototype.forEach.call(copy.querySelectorAll('sup'), function (sup) {
+            sup.replaceWith(sup.textContent.split('').map(function (c) {
+                return RAISED[c] || c;
+            }).join(''));
+        });
+        return copy.textContent.replace(/\s+/g, ' ').trim();
+    }
+
+    // Text in lines of at most width units of 12-pixel text, broken
+    // between words.
+    function wrapped(text, width) {
+        var most = Math.max(20, Math.floor(width / 6.6));
+        var lines = [];
+        var line = '';
+        text.split(/\s+/).forEach(function (word) {
+            if (line !== '' && line.length + 1 + word.length > most) {
+                lines.push(line);
+                line = word;
+            } else {
+                line = line === '' ? word : line + ' ' + word;
+            }
+        });
+        if (line !== '') {
+            lines.push(line);
+        }
+        return lines;
+    }
+
+    function element(document, parent, name, attributes, text) {
+        var e = document.createElementNS('http://www.w3.org/2000/svg', name);
+        Object.keys(attributes).forEach(function (key) {
+            e.setAttribute(key, attributes[key]);
+        });
+        if (text !== undefined) {
+            e.textContent = text;
+        }
+        parent.appendChild(e);
+        return e;
+    }
+
+    // A legend's swatch (an element of the page's legend) as a mark of 22
+    // units at (x, y): a dot, a row of dots or a line, solid, dashed or
+    // dotted, in its colour.
+    function swatch(document, parent, from, x, y) {
+        var style = getComputedStyle(from);
+        if (style.borderTopStyle === 'none' || parseFloat(style.borderTopWidth) === 0) {
+            element(document, parent, 'circle', { cx: x + 6, cy: y, r: 5,
+                                                   fill: style.backgroundColor });
+            return;
+        }
+        var width = parseFloat(style.borderTopWidth);
+        var kind = style.borderTopStyle;
+        if (kind === 'dotted' && width > 3) {
+            for (var k = 0; k < 3; k++) {
+                element(document, parent, 'circle', { cx: x + 3 + 7 * k, cy: y, r: 2,
+                                                       fill: style.borderTopColor });
+            }
+            return;
+        }
+        element(document, parent, 'line', {
+            x1: x, y1: y, x2: x + 22, y2: y, stroke: style.borderTopColor,
+            'stroke-width': width,
+            'stroke-dasharray': kind === 'dashed' ? '6 4' : kind === 'dotted' ? '2 3' : 'none',
+        });
+    }
+
+    // The figure's picture svg as a file that stands alone: heading, its
+    // lines of text above the picture (the first in bold); legend, the
+    // page's legend (a list of swatches and texts), and caption, an
+    // element of the page, below it.  Returns the file's text.
+    function picture(svg, heading, legend, caption) {
+        var document = svg.ownerDocument;
+        var box = svg.viewBox.baseVal;
+        var width = box.width;
+        var copy = svg.cloneNode(true);
+        // Each mark with its own style, but for the pointer's cover and
+        // readout, which are the page's, not the figure's.
+        var from = svg.querySelectorAll('*');
+        var to = copy.querySelectorAll('*');
+        for (var i = 0; i < from.length; i++) {
+            var style = getComputedStyle(from[i]);
+            to[i].setAttribute('style', PROPERTIES.map(function (p) {
+                return p + ':' + style.getPropertyValue(p);
+            }).join(';'));
+            to[i].removeAttribute('class');
+        }
+        Array.prototype.forEach.call(from, function (e, k) {
+            if (e.matches('.nakladka, .wskazanie')) {
+                to[k].remove();
+            }
+        });
+        var top = LINE * heading.length + 10;
+        var body = element(document, copy, 'g', { transform: 'translate(0,' + top + ')' });
+        Array.prototype.slice.call(copy.childNodes).forEach(function (node) {
+            if (node !== body && node.nodeName !== 'title' && node.nodeName !== 'desc') {
+                body.appendChild(node);
+            }
+        });
+        var font = getComputedStyle(svg).fontFamily;
+        var colour = getComputedStyle(svg.querySelector('text') || svg).fill;
+        var texts = element(document, copy, 'g', { style: 'font-family:' + font +
+                                                          ';font-size:12px;fill:' + colour });
+        heading.forEach(function (line, k) {
+            element(document, texts, 'text', { x: 8, y: 16 + LINE * k,
+                                               'font-weight': k === 0 ? 'bold' : 'normal' },
+                    line);
+        });
+        var y = top + box.height + 18;
+        if (legend !== null) {
+            Array.prototype.forEach.call(legend.querySelectorAll('li'), function (item) {
+                var lines = wrapped(textOf(item), width - 44);
+                swatch(document, copy, item.querySelector('.znak'), 8, y - 4);
+                lines.forEach(function (line) {
+                    element(document, texts, 'text', { x: 38, y: y }, line);
+                    y += LINE;
+                });
+            });
+        }
+        if (caption !== null) {
+            wrapped(textOf(caption), width - 16).forEach(function (line) {
+                element(document, texts, 'text', { x: 8, y: y }, line);
+                y += LINE;
+            });
+        }
+        var height = y;
+        copy.setAttribute('xmlns', 'http://www.w3.org/2000/svg');
+        copy.setAttribute('viewBox', '0 0 ' + width + ' ' + height);
+        copy.setAttribute('width', String(width));
+        copy.setAttribute('height', String(height));
+        copy.removeAttribute('id');
+        copy.removeAttribute('tabindex');
+        copy.removeAttribute('aria-labelledby');
+        copy.removeAttribute('class');
+        copy.removeAttribute('style');
+        var ground = element(document, copy, 'rect', {
+            width: width, height: height, fill: getComputedStyle(svg).backgroundColor });
+        copy.insertBefore(ground, copy.firstChild);
+        return '<?xml version="1.0" encoding="UTF-8"?>\n' +
+            new XMLSerializer().serializeToString(copy) + '\n';
+    }
+
+    // Hands the browser a file to save: its name, its type and its text.
+    function download(document, name, type, text) {
+        var url = URL.createObjectURL(new Blob([text], { type: type }));
+        var link = document.createElement('a');
+        link.href = url;
+        link.download = name;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(function () {
+            URL.revokeObjectURL(url);
+        }, 10000);
+    }
+
+    return { fileName: fileName, csv: csv, picture: picture, download: download,
+             wrapped: wrapped };
+})();
+
+export default simpsonSave;
