@@ -45,7 +45,9 @@ namespace {
 float odczytanePp = 0.0F;
 float odczytaneKp = 0.0F;
 int odczytaneKroki = 0;
-std::int32_t wziete[3] = {};
+// The answers that main asks for, the interval's ends and the steps.
+constexpr int odpowiedzi = 3;
+std::int32_t wziete[odpowiedzi] = {};
 // 0, 1 or 2 for the answer that main refuses (the steps for too many of
 // them), -1 where it refuses none.
 int odrzucone = -1;
@@ -244,7 +246,7 @@ SIMPSON_EKSPORT("simpson_odczytane_kroki") int simpsonOdczytaneKroki()
 }
 SIMPSON_EKSPORT("simpson_wziete") std::int32_t simpsonWziete(int k)
 {
-    return k >= 0 && k < 3 ? wziete[k] : 0;
+    return k >= 0 && k < odpowiedzi ? wziete[k] : 0;
 }
 SIMPSON_EKSPORT("simpson_odrzucone") int simpsonOdrzucone()
 {
