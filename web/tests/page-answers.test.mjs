@@ -180,6 +180,18 @@ describe('the page served over HTTP', () => {
         });
     }
 
+    // What the program read, where a field held two answers: an answer of
+    // up to 60 characters whole, a longer one cut to its first 40 and its
+    // length.
+    test('a long answer that the program read is cut after 60 characters', async () => {
+        for (const [zeros, shown] of [[57, (a) => a], [58, (a) => pl.cut(a.slice(0, 40), 61)]]) {
+            const a = '0.' + '0'.repeat(zeros) + '1';
+            await answerFor(page, `${a}-1`, '7', '3');
+            assert.equal(await page.locator('#odczytano').textContent(),
+                         pl.read(shown(a), '-1', '7'));
+        }
+    });
+
     // As a screen reader hears the page: each computation, a move of the
     // slider among them, says the program's line (in Polish, as printed)
     // and its error once, from the one region that speaks of it; a

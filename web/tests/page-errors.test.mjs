@@ -214,33 +214,39 @@ describe('the error figure', () => {
         });
     }
 
-    // The parts of the error, the trapezoid rule and the identity, as the
-    // page writes them, each number mpmath's (parts.json).
+    // The parts of the error, the trapezoid rule and the identity, every
+    // word as the page writes them, each number mpmath's and each float
+    // as C's %g writes it (parts.json); a float shown whole where its
+    // whole value is short.  Over rows whose last node is b and not.
+    const floatText = (f) => (f.whole.replace(/^-?0?\.?0*/, '').length <= 40 &&
+                              f.whole !== f.nine ? pl.exactly(f.nine, f.whole) : f.nine);
     for (const { answers, program, expected: e } of parts.slice(0, 4)) {
         test(`${answers.join(' ')}: the error in its parts, in words`, async () => {
             await answerFor(page, ...answers);
             await settled(page, query(...answers));
-            const items = await page.locator('#czesci li').allTextContents();
-            assert.equal(items.length, 5);
-            assert.match(items[0], new RegExp(`^Krok: h = krok / 2 = ${e.h}\\. `));
-            assert.match(items[1], new RegExp(`; jego błąd: ${e.float}\\.$`));
-            assert.equal(items[2], `Wypisanie sześciu cyfr dodaje ${e.printing}, więc ` +
-                         `błąd wypisanego wyniku to ${e.whole}.`);
-            assert.match(items[3], new RegExp(`bez zaokrągleń\\): ${e.rule}\\. `));
-            // Where the figure has no vertex of the rule's own error at
-            // these steps, the text says why.
+            const f = e.floats;
+            const drift = program.x.at(-1) === program.kp ? null : e.nodes;
+            const parts = await page.locator('#czesci > *').evaluateAll((children) =>
+                children.map((c) => (c.tagName === 'UL'
+                    ? [...c.children].map((li) => li.textContent) : c.textContent)));
             const figure = await page.evaluate(drawn);
             const at = logAxes(figure).sx.at(Math.log10(Number(answers[2])));
+            // Where the figure has no vertex of the rule's own error at
+            // these steps, the text says why.
             const inFigure = figure.rule.some((vertex) => Math.abs(vertex.x - at) < 1e-6);
-            assert.equal(items[3].endsWith(pl.ruleNotDrawn), !inFigure, items[3]);
-            assert.equal(items[4], `Zaokrąglenia (węzły, f i sumy we float): ${e.rounding}, ` +
-                         `z tego węzły ${e.nodes}, a f i sumy ${e.arithmetic}.`);
+            assert.deepEqual(parts, [
+                pl.partsTitle + ':',
+                [pl.partStep(e.h, floatText(f.last), f.kp.nine, drift),
+                 pl.partFloat(floatText(f.result), e.float),
+                 pl.partPrinting(e.printing, e.whole),
+                 pl.partRule(e.rule) + (inFigure ? '' : pl.ruleNotDrawn),
+                 pl.partRounding(e.rounding, e.nodes, e.arithmetic)],
+                pl.rules[e.rules]]);
             const trapezoid = await page.locator('#trapez').textContent();
-            assert.match(trapezoid, new RegExp(`, błąd ${e.t2n}; na samych węzłach .*, ` +
-                                               `błąd ${e.tn}\\.$`));
-            assert.match(await page.locator('#tozsamosc').textContent(),
-                         new RegExp('^Reguła Simpsona to wzór trapezów bez jego wiodącego ' +
-                                    `błędu: \\(4·T₂ₙ − Tₙ\\) / 3 = ${e.identity}, a program`));
+            assert.ok(trapezoid.startsWith(pl.trapezoid(program.n, f.t2n.nine, e.t2n,
+                                                         f.tn.nine, e.tn)), trapezoid);
+            assert.equal(await page.locator('#tozsamosc').textContent(),
+                         pl.identity(e.identity, f.result.nine));
             assert.equal(program.n, Number(answers[2]));
         });
     }
