@@ -81,7 +81,10 @@ const simpsonLines = (function () {
         } else if (!finite) {
             set(el.note, nonFinite(points, texts));
         }
-        if (job.moved.length === 0 || job.typedIntegral === undefined) {
+        // The worker gives the integral over the ends as typed only where
+        // an end moved and both are decimals, and the error against it
+        // only where the result is a number.
+        if (job.typedIntegral === undefined) {
             return;
         }
         var moved = job.moved.map(function (k) {
@@ -90,7 +93,7 @@ const simpsonLines = (function () {
         });
         set(el.typed, texts.typed(moved, sure(job.typedIntegral, texts),
                                   sure(job.rounding, texts)) +
-                      (finite && job.typedError !== null
+                      (job.typedError !== null
                           ? texts.typedError(sure(job.typedError, texts)) : ''));
     }
 
@@ -106,7 +109,7 @@ const simpsonLines = (function () {
             texts.partFloat(floatText(result, texts), sure(job.float, texts)),
             texts.partPrinting(sure(job.printing, texts), sure(job.whole, texts)),
             texts.partRule(sure(job.rule, texts)) +
-                (lost && job.rule !== null && job.rule.value !== 0 ? texts.ruleNotDrawn : ''),
+                (lost && job.rule !== null ? texts.ruleNotDrawn : ''),
             texts.partRounding(sure(job.rounding, texts), sure(job.nodes, texts),
                                sure(job.arithmetic, texts)),
         ];
@@ -169,7 +172,8 @@ const simpsonLines = (function () {
     }
 
     return { clear: clear, read: read, answer: answer, parts: parts,
-             trapezoid: trapezoid, floatText: floatText, sure: sure };
+             trapezoid: trapezoid, floatText: floatText, sure: sure,
+             surelyBelow: surelyBelow };
 })();
 
 export default simpsonLines;

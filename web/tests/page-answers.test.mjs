@@ -149,8 +149,10 @@ describe('the page served over HTTP', () => {
             parts: `Błąd wyniku: ${results('0', '1', '0').error}.`,
             note: 'Przy liczbie kroków 0 lub mniejszej program nic nie ' +
                 'całkuje i wypisuje 0.' }],
+        // Every part is zero: no word of a rule's error left out of the
+        // figure.
         ['2', '2', '5', { exact: `Wartość dokładna: ${results('2', '2', '5').exact}.`,
-            parts: new RegExp(literal(pl.rules.empty) + '$') }],
+            parts: new RegExp(`^(?!.*${literal(pl.ruleNotDrawn)}).*${literal(pl.rules.empty)}$`) }],
         // The exponent counts with the digits, as the program's reader
         // counts it: this end is 10000, a float.
         ['0.' + '0'.repeat(1000) + '1e1005-1', '7', '3', {

@@ -217,17 +217,20 @@ describe('the error figure', () => {
     // The parts of the error, the trapezoid rule and the identity, every
     // word as the page writes them, each number mpmath's and each float
     // as C's %g writes it (parts.json); a float shown whole where its
-    // whole value is short.  Over rows whose last node is b and not.
+    // whole value is short.  Over rows whose last node is b and not, and
+    // one whose b takes all nine digits.
     const floatText = (f) => (f.whole.replace(/^-?0?\.?0*/, '').length <= 40 &&
                               f.whole !== f.nine ? pl.exactly(f.nine, f.whole) : f.nine);
-    for (const { answers, program, expected: e } of parts.slice(0, 4)) {
+    const inWords = parts.filter(({ answers }, i) => i < 4 || answers.join(' ') === '2.36 -4.21 13');
+    for (const { answers, program, expected: e } of inWords) {
         test(`${answers.join(' ')}: the error in its parts, in words`, async () => {
             await answerFor(page, ...answers);
             await settled(page, query(...answers));
             const f = e.floats;
             const drift = program.x.at(-1) === program.kp ? null : e.nodes;
-            const parts = await page.locator('#czesci > *').evaluateAll((children) =>
-                children.map((c) => (c.tagName === 'UL'
+            // Every node, so that a word left of an earlier computation shows.
+            const parts = await page.locator('#czesci').evaluate((el) =>
+                [...el.childNodes].map((c) => (c.tagName === 'UL'
                     ? [...c.children].map((li) => li.textContent) : c.textContent)));
             const figure = await page.evaluate(drawn);
             const at = logAxes(figure).sx.at(Math.log10(Number(answers[2])));
