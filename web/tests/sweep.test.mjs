@@ -18,6 +18,15 @@ for (const [limit, n] of [[1, 1], [499, 10], [2500, 1777], [100000, 99999]]) {
             assert.ok(steps[i] <= Math.max(steps[i - 1] + 1, Math.ceil(steps[i - 1] * 1.024)),
                       `a gap from ${steps[i - 1]} to ${steps[i]}`);
         }
+        // Beyond a thousand no closer than 2.2 %, but for n and the limit,
+        // from 1023 on.
+        const beyond = steps.filter((k) => k > 1000 && k !== n && k !== limit);
+        if (limit > 1100) {
+            assert.equal(beyond[0], 1023);
+        }
+        for (let i = 1; i < beyond.length; i++) {
+            assert.ok(beyond[i] >= beyond[i - 1] * 1.022, `${beyond[i - 1]} then ${beyond[i]}`);
+        }
     });
 }
 
@@ -28,6 +37,10 @@ function recording(limit) {
     return {
         calls,
         sweep: async (pp, kp, from, to) => {
+            // A run that takes no step forward fails here, not by its time.
+            if (calls.length === limit) {
+                throw new Error(`more calls than the ${limit} numbers of steps`);
+            }
             calls.push([from, to]);
             const table = (scale) => {
                 const t = new Float64Array(limit + 1);
@@ -48,11 +61,30 @@ test('each step gets its own numbers, in calls of bounded cost', async () => {
     for (const k of steps) {
         assert.deepEqual([got.results[k], got.trapezoid[k], got.bound[k]], [k, 2 * k, 3 * k]);
     }
-    for (const [from, to] of p.calls) {
-        const cost = 7 * (to - from + 1) * (from + to) / 2;
-        assert.ok(from === to || cost <= 250000, `the call ${from} to ${to}`);
+    // Each call takes steps that follow one another, each step once, and
+    // as many as its cost allows: the next step would be one too many.
+    const cost = (from, to) => 7 * (to - from + 1) * (from + to) / 2;
+    assert.deepEqual(p.calls.flatMap(([from, to]) =>
+        Array.from({ length: to - from + 1 }, (_, k) => from + k)), steps);
+    assert.ok(p.calls.every(([from, to]) => steps.includes(from) && steps.includes(to)));
+    for (const [c, [from, to]] of p.calls.entries()) {
+        assert.ok(from === to || cost(from, to) <= 250000, `the call ${from} to ${to}`);
+        const next = p.calls[c + 1];
+        if (next !== undefined && next[0] === to + 1) {
+            assert.ok(cost(from, to + 1) > 250000, `the call ${from} to ${to} stops short`);
+        }
     }
-    assert.ok(p.calls.length > 1);
+});
+
+// A number of steps that costs more than a call's bound alone still gets
+// a call of its own.
+test('each step beyond what a call may cost gets a call of its own', async () => {
+    const p = recording(100000);
+    const steps = sweep.steps(100000, 99999);
+    const got = await sweep.run(p, { pp: 0, kp: 1 }, steps, async () => true);
+    assert.deepEqual(steps.map((k) => got.results[k]), steps);
+    assert.deepEqual(p.calls.filter(([from]) => 7 * from > 250000),
+                     steps.filter((k) => 7 * k > 250000).map((k) => [k, k]));
 });
 
 test('a sweep stops when told to between calls', async () => {
