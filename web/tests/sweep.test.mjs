@@ -74,6 +74,7 @@ test('each step gets its own numbers, in calls of bounded cost', async () => {
             assert.ok(cost(from, to + 1) > 250000, `the call ${from} to ${to} stops short`);
         }
     }
+    assert.ok(p.calls.length > 1);
 });
 
 // A number of steps that costs more than a call's bound alone still gets
