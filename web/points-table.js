@@ -68,7 +68,8 @@ const simpsonPointsTable = (function () {
             return { from: 0, to: count };
         }
         var shown = Math.ceil(view.height / view.row);
-        var first = Math.floor(view.top / view.row);
+        // Within the rows, where the box was scrolled over more of them.
+        var first = Math.min(count, Math.floor(view.top / view.row));
         return { from: Math.max(0, first - 1),
                  to: Math.min(count, first + shown + 1) };
     }
@@ -112,6 +113,9 @@ const simpsonPointsTable = (function () {
         if (onPaper !== null) {
             onPaper.textContent = count === 0 ? '' : texts.tableSheets(sheets(count));
         }
+        // The first row written before the view is measured, which takes
+        // the height of a row from it: an empty row is a fraction of one.
+        write(body, points, texts, 0, Math.min(1, count));
         var view = inView(body);
         write(body, points, texts, view.from, view.to);
         // Busy while rows are left to write.

@@ -332,12 +332,33 @@ describe('the rule\'s picture', () => {
         const weights = await page.locator('#punkty tr td:last-child')
             .evaluateAll((tds) => tds.map((td) => td.textContent).join(''));
         assert.equal(weights, '1' + '42'.repeat(limit - 1) + '41');
+        // Scrolled to row 501, the box shows it: when the rest is still to
+        // be written, that row already holds the new computation's point.
+        await page.locator('#tabela .przewijana').evaluate(async (box) => {
+            const row = box.querySelectorAll('#punkty tr')[501];
+            box.scrollTop += row.getBoundingClientRect().top - box.getBoundingClientRect().top;
+            for (let frame = 0; frame < 2; frame++) {
+                await new Promise(requestAnimationFrame);
+            }
+            const body = document.getElementById('punkty');
+            new MutationObserver((records, observer) => {
+                if (body.getAttribute('aria-busy') === 'true') {
+                    window.rowInView = body.rows[501].cells[2].textContent;
+                    observer.disconnect();
+                }
+            }).observe(body, { attributes: true, attributeFilter: ['aria-busy'] });
+        });
         // A step less, from the slider: the rows out of view are written
         // after those in it, the last of them the program's last node.
         await page.locator('#suwak').press('ArrowLeft');
         await lineFor(page, query('0', '10', String(limit - 1)));
         await page.locator('#punkty[aria-busy="false"]').waitFor({ state: 'attached' });
         assert.equal(await page.locator('#punkty tr').count(), 2 * limit - 1);
+        const inView = integral.printed(await page.evaluate(async (n) => {
+            const points = await simpsonProgram.points(await simpsonModule, 0, 10, n);
+            return points.x[501];
+        }, limit - 1), 9);
+        assert.equal(await page.evaluate(() => window.rowInView), inView);
         const last = await page.locator('#punkty tr').last().evaluate((tr) =>
             [...tr.children].map((td) => td.textContent));
         const end = integral.printed(await page.evaluate(async (n) => {
