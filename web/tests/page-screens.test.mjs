@@ -230,10 +230,12 @@ describe('on every screen', () => {
     });
 
     // An open table prints in two columns on sheets of its own, and the
-    // page says how many, as Chromium prints it: at the edges of a sheet's
-    // rows, and at the limit.
+    // page says how many, as Chromium prints it: at the edges of the
+    // first, the second and the third sheet's rows (the rows are always
+    // odd in number, so that the first two edges leave a sheet's rows one
+    // row open and the third closes it), and at the limit.
     for (const [n, lang] of [['58', 'pl'], ['59', 'en'], ['123', 'en'], ['124', 'pl'],
-                             ['499', 'en']]) {
+                             ['188', 'pl'], ['189', 'en'], ['499', 'en']]) {
         test(`on paper ${2 * n + 1} rows of the table, ${lang}: the sheets it says`, async () => {
             const { page } = await open(shared, shared.base + `?a=0&b=1&n=${n}&lang=${lang}`);
             await settled(page, query('0', '1', n));
