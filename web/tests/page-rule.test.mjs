@@ -416,12 +416,18 @@ describe('the rule\'s picture', () => {
 // frame wherever the point is; a few steps are set by a finger's taps on
 // targets of 44 pixels, one step each, down to 1.
 describe('on a phone', () => {
-    test('the steppers set a few steps, one a tap', async () => {
+    // The page on a phone of 360 by 740 at ?a=0&b=1&n=n, its line shown.
+    async function onPhone(n) {
         const context = await shared.browser.newContext({
             viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true });
         const page = await context.newPage();
-        await page.goto(shared.base + '?a=0&b=1&n=2');
-        await lineFor(page, query('0', '1', '2'));
+        await page.goto(shared.base + `?a=0&b=1&n=${n}`);
+        await lineFor(page, query('0', '1', n));
+        return { context, page };
+    }
+
+    test('the steppers set a few steps, one a tap', async () => {
+        const { context, page } = await onPhone('2');
         for (const id of ['#mniej', '#wiecej']) {
             const box = await page.locator(id).boundingBox();
             assert.ok(box.width >= 44 && box.height >= 44, `${id}: ${box.width} by ${box.height}`);
@@ -440,11 +446,7 @@ describe('on a phone', () => {
     });
 
     test('a tap leaves the readout, inside the frame', async () => {
-        const context = await shared.browser.newContext({
-            viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true });
-        const page = await context.newPage();
-        await page.goto(shared.base + '?a=0&b=1&n=4');
-        await lineFor(page, query('0', '1', '4'));
+        const { context, page } = await onPhone('4');
         await page.locator('#rysunek').scrollIntoViewIfNeeded();
         const box = await page.locator('#rysunek .nakladka').boundingBox();
         for (const across of [0.01, 0.3, 0.5, 0.7, 0.99]) {
