@@ -48,6 +48,14 @@ const simpsonFields = (function () {
             Math.log(limit) * place / places))));
     }
 
+    // The number of steps that the third field holds as a whole number, as
+    // typed (digits, a plus sign before them at most), or null: what the
+    // steppers move from where the program read no number of steps, as
+    // after a refusal of the start or the end.
+    function typedSteps(text) {
+        return /^\+?[0-9]{1,9}$/.test(text) ? Number(text) : null;
+    }
+
     // The number of steps that a key asks of the slider standing at n: one
     // more or fewer with an arrow key (on the scale, a place would seldom
     // change the number), ten with a page key, the ends with Home and End;
@@ -129,7 +137,8 @@ const simpsonFields = (function () {
     };
 
     return { Fields: Fields, trimmed: trimmed, problem: problem, input: input,
-             placeOf: placeOf, stepsAt: stepsAt, keySteps: keySteps };
+             placeOf: placeOf, stepsAt: stepsAt, keySteps: keySteps,
+             typedSteps: typedSteps };
 })();
 
 export default simpsonFields;

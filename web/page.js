@@ -232,6 +232,15 @@ import { languages, textsOf } from './languages.js';
         fields.mark(key, el.meaning.textContent === '' ? 'wiersz'
                                                        : 'wiersz znaczenie');
         shown = { values: values, read: null };
+        // The slider and the steppers stand at the number typed, which
+        // the program did not get to read, once the limit is known.
+        var refused = shown;
+        described.then(function () {
+            var typed = simpsonFields.typedSteps(values.n);
+            if (shown === refused) {
+                fields.showSteps(typed === null ? fields.sliderSteps() : typed, true, texts);
+            }
+        });
         announce(text, null);
         languageLinks();
     }
@@ -505,8 +514,11 @@ import { languages, textsOf } from './languages.js';
     // The number of steps shown, which the slider's keys and the steppers
     // move from.
     function currentSteps() {
-        return shown !== null && shown.read !== null
-            ? shown.read.lkrokow : fields.sliderSteps();
+        if (shown !== null && shown.read !== null) {
+            return shown.read.lkrokow;
+        }
+        var typed = simpsonFields.typedSteps(fields.inputs.n.value);
+        return typed === null ? fields.sliderSteps() : typed;
     }
     fields.slider.addEventListener('keydown', function (event) {
         var n = simpsonFields.keySteps(event.key, currentSteps(), fields.limit);

@@ -226,6 +226,25 @@ describe('the slider', () => {
         await page.close();
     });
 
+    // After a refusal the program read no number of steps: the slider and
+    // the steppers move from the number typed.
+    test('after a refused link moves from the number typed', async () => {
+        const { page } = await open(shared, shared.base + '?a=1,5&b=2&n=300&lang=en');
+        await lineFor(page, query('1,5', '2', '300'));
+        const slider = page.getByRole('slider');
+        await page.waitForFunction(() =>
+            document.getElementById('suwak').getAttribute('aria-valuetext') === '300 steps');
+        await page.locator('#wiecej').click();
+        await lineFor(page, query('1,5', '2', '301'));
+        assert.equal(await page.locator('#n').inputValue(), '301');
+        await slider.press('ArrowRight');
+        await lineFor(page, query('1,5', '2', '302'));
+        assert.equal(await slider.getAttribute('aria-valuetext'), '302 steps');
+        await page.locator('#mniej').click();
+        await lineFor(page, query('1,5', '2', '301'));
+        await page.close();
+    });
+
     // The slider shows what the program read, and stands still where the
     // program reads the third field as something else.
     test('shows what the program read', async () => {
