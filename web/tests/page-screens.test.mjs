@@ -8,7 +8,7 @@
 import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { folder, open, query, session, settled } from './page.mjs';
+import { folder, lineFor, open, query, session, settled } from './page.mjs';
 
 const shared = session('screens');
 const shots = dirname(folder);
@@ -217,6 +217,19 @@ describe('on every screen', () => {
             await page.close();
         });
     }
+
+    // A refusal has no figure: paper shows none of them, not even an
+    // empty frame with a caption.
+    test('on paper a refusal prints its line and no figure', async () => {
+        const { page } = await open(shared, shared.base + '?a=1,5&b=2&n=3');
+        await lineFor(page, query('1,5', '2', '3'));
+        await page.emulateMedia({ media: 'print' });
+        assert.ok(await page.locator('#wiersz').isVisible());
+        const shown = await page.evaluate(() => [...document.querySelectorAll('.rysunki *')]
+            .filter((e) => e.getClientRects().length > 0).map((e) => e.id || e.tagName));
+        assert.deepEqual(shown, []);
+        await page.close();
+    });
 
     test('on paper the open table of points prints', async () => {
         const { page } = await open(shared, shared.base + '?a=0&b=3&n=4');
