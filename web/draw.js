@@ -160,6 +160,11 @@ const simpsonDraw = (function () {
             var digits = Math.max(0, Math.min(15, magnitude - stepMagnitude));
             return value.toExponential(digits).replace(/\.?0+e/, 'e');
         }
+        // Zero beside ticks written with an exponent is plain 0, not a
+        // point and fifteen zeros wider than the picture's margin.
+        if (value === 0 && stepMagnitude < -4) {
+            return '0';
+        }
         var decimals = Math.max(0, Math.min(15, -stepMagnitude));
         return value.toFixed(decimals);
     }

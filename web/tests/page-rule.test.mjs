@@ -281,6 +281,29 @@ describe('the rule\'s picture', () => {
         }
     });
 
+    // Every label of both horizontal axes lies within its picture, on the
+    // tiniest interval too, where the ticks carry exponents.
+    for (const [a, b, n] of [['0', '1e-30', '3'], ['-3.4e38', '3.4e38', '4']]) {
+        test(`the horizontal axes' labels of ${a} to ${b} lie within the pictures`,
+            async () => {
+                await answerFor(page, a, b, n);
+                await settled(page, query(a, b, n));
+                for (const figure of ['#rysunek', '#wykres-bledu']) {
+                    const svg = await page.locator(figure).boundingBox();
+                    const labels = await page.locator(`${figure} .os-x > text`).evaluateAll(
+                        (texts) => texts.map((t) => {
+                            const r = t.getBoundingClientRect();
+                            return [t.textContent, r.left, r.right];
+                        }));
+                    for (const [label, left, right] of labels) {
+                        assert.ok(left >= svg.x && right <= svg.x + svg.width,
+                                  `${figure}: ${label} from ${left} to ${right}, ` +
+                                  `the picture from ${svg.x} to ${svg.x + svg.width}`);
+                    }
+                }
+            });
+    }
+
     // From the keyboard: the picture takes focus, and its keys go from
     // point to point as a slider's go, on a picture just drawn too; a
     // screen reader is told each.
