@@ -240,14 +240,16 @@ const simpsonErrorFigure = (function () {
         body.textContent = '';
         body.appendChild(rows);
     }
-    // Each row's texts: the number of steps and the errors.
+    // Each row's texts: the number of steps and the errors; a sum that
+    // overflowed beside a finite result says so.
     function cells(data, texts) {
         return data.points.map(function (p) {
             var finite = p.result !== null;
-            var cell = function (e) {
-                return e !== null ? e.text : finite ? texts.lost : '';
+            var cell = function (key) {
+                return p[key] !== null ? p[key].text : !finite ? ''
+                    : p.overflowed[key] ? texts.overflowed : texts.lost;
             };
-            return [String(p.n), cell(p.result), cell(p.rule), cell(p.trapezoid)];
+            return [String(p.n), cell('result'), cell('rule'), cell('trapezoid')];
         });
     }
 

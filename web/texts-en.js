@@ -360,6 +360,8 @@ const en = {
     // A cell of the error figure's table whose error double rounding
     // leaves no digit of.
     lost: 'lost in rounding',
+    // A cell of that table whose sum left the range of its numbers.
+    overflowed: 'sum overflowed',
     axisSteps: 'number of steps',
     axisError: '|error|',
     announceError: function (error) {

@@ -312,6 +312,8 @@ const pl = {
     // A cell of the error figure's table whose error double rounding
     // leaves no digit of.
     lost: 'utracony w zaokrągleniu',
+    // A cell of that table whose sum left the range of its numbers.
+    overflowed: 'suma przepełniona',
     axisSteps: 'liczba kroków',
     axisError: '|błąd|',
     // Said to a screen reader once for each computation, after the

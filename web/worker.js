@@ -153,6 +153,11 @@ export function makeSimpsonJobs(I, P) {
                     trapezoid: float(job.trapezoid[n]),
                     rule: rule(job.simpsonExact[n], job.bound[n]),
                     ruleTrapezoid: rule(job.trapezoidExact[n], job.bound[n]),
+                    // Which sums left the range of their numbers: an
+                    // error of theirs is not lost but overflowed.
+                    overflowed: { result: !isFinite(job.results[n]),
+                                  rule: !isFinite(job.simpsonExact[n]),
+                                  trapezoid: !isFinite(job.trapezoid[n]) },
                 };
             }),
         };

@@ -330,6 +330,27 @@ describe('the error figure', () => {
         await page.locator('#dane-bledu summary').click();
     });
 
+    // Where the trapezoid rule's float sum overflows and the program's
+    // result does not, the table says the sum overflowed: a float's error
+    // is decided exactly, so no cell of the trapezoid rule is ever lost.
+    for (const answers of [['-3.4e38', '3.4e38', '4'], ['-3e38', '3e38', '1'],
+                           ['3.4e38', '-3.4e38', '3']]) {
+        test(`${answers.join(' ')}: the table says where a sum overflowed`, async () => {
+            await answerFor(page, ...answers);
+            await settled(page, query(...answers));
+            await page.locator('#dane-bledu summary').click();
+            await countsShown(page, limit);
+            const rows = await page.locator('#dane tr').evaluateAll((trs) =>
+                trs.map((tr) => [...tr.children].map((td) => td.textContent)));
+            const finite = rows.filter((cells) => cells[1] !== '');
+            assert.ok(finite.length > 0, 'no finite result');
+            assert.deepEqual(finite.filter((cells) => cells[3] === pl.lost), []);
+            assert.ok(finite.some((cells) => cells[3] === pl.overflowed),
+                      'no overflowed sum');
+            await page.locator('#dane-bledu summary').click();
+        });
+    }
+
     // Every number of the table right to its last digit against mpmath's
     // (parts.json's rows of the figure), at any interval, however short:
     // the errors of the result and of the trapezoid rule with three digits,
