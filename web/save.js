@@ -6,7 +6,9 @@
 
 const simpsonSave = (function () {
     // The properties of each mark that the page's stylesheet gives it,
-    // written into the saved file, which has no stylesheet.
+    // written into the saved file, which has no stylesheet, as SVG's
+    // presentation attributes: a style attribute is an inline style, which
+    // the page's policy (style-src 'self') refuses in its document.
     var PROPERTIES = ['fill', 'fill-opacity', 'stroke', 'stroke-width', 'stroke-dasharray',
                       'stroke-linejoin', 'paint-order', 'opacity', 'font-family', 'font-size',
                       'font-weight', 'font-style', 'text-anchor', 'display', 'visibility'];
@@ -51,24 +53,38 @@ const simpsonSave = (function () {
         return copy.textContent.replace(/\s+/g, ' ').trim();
     }
 
-    // Text in lines of at most width units of 12-pixel text, broken
-    // between words.
-    function wrapped(text, width) {
-        var most = Math.max(20, Math.floor(width / 6.6));
+    // Text in lines no wider than width units, broken between words; a
+    // word wider than a line stands on a line of its own.  measure gives a
+    // text's width.
+    function wrapped(text, width, measure) {
         var lines = [];
         var line = '';
         text.split(/\s+/).forEach(function (word) {
-            if (line !== '' && line.length + 1 + word.length > most) {
+            var longer = line === '' ? word : line + ' ' + word;
+            if (line !== '' && measure(longer) > width) {
                 lines.push(line);
                 line = word;
             } else {
-                line = line === '' ? word : line + ' ' + word;
+                line = longer;
             }
         });
         if (line !== '') {
             lines.push(line);
         }
         return lines;
+    }
+
+    // The width of a text of 12 units in svg's font, bold or not, as the
+    // browser draws it: measured on a text put into svg for that alone.
+    function measurer(svg, bold) {
+        return function (text) {
+            var probe = element(svg.ownerDocument, svg, 'text', {
+                x: 0, y: 0, 'font-size': '12px', 'font-weight': bold ? 'bold' : 'normal',
+                visibility: 'hidden' }, text);
+            var width = probe.getComputedTextLength();
+            probe.remove();
+            return width;
+        };
     }
 
     function element(document, parent, name, attributes, text) {
@@ -124,9 +140,9 @@ const simpsonSave = (function () {
         var to = copy.querySelectorAll('*');
         for (var i = 0; i < from.length; i++) {
             var style = getComputedStyle(from[i]);
-            to[i].setAttribute('style', PROPERTIES.map(function (p) {
-                return p + ':' + style.getPropertyValue(p);
-            }).join(';'));
+            PROPERTIES.forEach(function (p) {
+                to[i].setAttribute(p, style.getPropertyValue(p));
+            });
             to[i].removeAttribute('class');
         }
         Array.prototype.forEach.call(from, function (e, k) {
@@ -134,7 +150,14 @@ const simpsonSave = (function () {
                 to[k].remove();
             }
         });
-        var top = LINE * heading.length + 10;
+        // The heading's lines as wide as the picture, the first in bold.
+        var headings = [];
+        heading.forEach(function (text, k) {
+            wrapped(text, width - 16, measurer(svg, k === 0)).forEach(function (line) {
+                headings.push({ text: line, bold: k === 0 });
+            });
+        });
+        var top = LINE * headings.length + 10;
         var body = element(document, copy, 'g', { transform: 'translate(0,' + top + ')' });
         Array.prototype.slice.call(copy.childNodes).forEach(function (node) {
             if (node !== body && node.nodeName !== 'title' && node.nodeName !== 'desc') {
@@ -143,17 +166,17 @@ const simpsonSave = (function () {
         });
         var font = getComputedStyle(svg).fontFamily;
         var colour = getComputedStyle(svg.querySelector('text') || svg).fill;
-        var texts = element(document, copy, 'g', { style: 'font-family:' + font +
-                                                          ';font-size:12px;fill:' + colour });
-        heading.forEach(function (line, k) {
+        var texts = element(document, copy, 'g', { 'font-family': font, 'font-size': '12px',
+                                                   fill: colour });
+        headings.forEach(function (line, k) {
             element(document, texts, 'text', { x: 8, y: 16 + LINE * k,
-                                               'font-weight': k === 0 ? 'bold' : 'normal' },
-                    line);
+                                               'font-weight': line.bold ? 'bold' : 'normal' },
+                    line.text);
         });
         var y = top + box.height + 18;
         if (legend !== null) {
             Array.prototype.forEach.call(legend.querySelectorAll('li'), function (item) {
-                var lines = wrapped(textOf(item), width - 44);
+                var lines = wrapped(textOf(item), width - 44, measurer(svg, false));
                 swatch(document, copy, item.querySelector('.znak'), 8, y - 4);
                 lines.forEach(function (line) {
                     element(document, texts, 'text', { x: 38, y: y }, line);
@@ -162,7 +185,7 @@ const simpsonSave = (function () {
             });
         }
         if (caption !== null) {
-            wrapped(textOf(caption), width - 16).forEach(function (line) {
+            wrapped(textOf(caption), width - 16, measurer(svg, false)).forEach(function (line) {
                 element(document, texts, 'text', { x: 8, y: y }, line);
                 y += LINE;
             });
@@ -198,8 +221,7 @@ const simpsonSave = (function () {
         }, 10000);
     }
 
-    return { fileName: fileName, csv: csv, picture: picture, download: download,
-             wrapped: wrapped };
+    return { fileName: fileName, csv: csv, picture: picture, download: download };
 })();
 
 export default simpsonSave;

@@ -12,6 +12,42 @@ import { expected as results } from './results.mjs';
 
 const shared = session('rule');
 
+// The file that a button saves: its name and its text.
+async function savedBy(page, id) {
+    const [download] = await Promise.all([page.waitForEvent('download'),
+                                          page.locator(id).click()]);
+    const chunks = [];
+    for await (const chunk of await download.createReadStream()) {
+        chunks.push(chunk);
+    }
+    return { name: download.suggestedFilename(),
+             text: Buffer.concat(chunks).toString('utf8') };
+}
+
+// A saved SVG read alone, in a page of its own: its texts, those that lie
+// outside its picture, its ground and its curves' colours.
+async function readAlone(text) {
+    const alone = await shared.browser.newPage();
+    await alone.setContent(text.replace(/^<\?xml[^>]*>/, ''));
+    const read = await alone.evaluate(() => {
+        const svg = document.querySelector('svg');
+        const view = svg.viewBox.baseVal;
+        const texts = [...svg.querySelectorAll('text')];
+        return {
+            all: texts.map((t) => t.textContent).join('\n'),
+            outside: texts.filter((t) => {
+                const b = t.getBBox();
+                return b.x < 0 || b.y < 0 || b.x + b.width > view.width ||
+                    b.y + b.height > view.height;
+            }).map((t) => t.textContent),
+            ground: getComputedStyle(svg.querySelector('rect')).fill,
+            curve: [...svg.querySelectorAll('path')].map((p) => getComputedStyle(p).stroke),
+        };
+    });
+    await alone.close();
+    return read;
+}
+
 describe('the rule\'s picture', () => {
     let page;
     let limit;
@@ -187,6 +223,31 @@ describe('the rule\'s picture', () => {
         await own.close();
     });
 
+    // Saved on a phone and at the limit in either language, each figure's
+    // file holds its whole title, and every text within the picture; the
+    // page's policy refuses nothing that saving does.
+    for (const [address, width] of [['?a=-10&b=10&n=499', 1280],
+                                    ['?a=-10&b=10&n=499&lang=en', 1280],
+                                    ['?a=0&b=1&n=10', 360]]) {
+        test(`${address} saved at ${width} px keeps every text within its picture`,
+            async () => {
+                const { page: own, record } = await open(shared, shared.base + address,
+                                                         { width, height: 800 });
+                const asked = new URLSearchParams(address);
+                await settled(own, query(asked.get('a'), asked.get('b'), asked.get('n')));
+                for (const [id, title] of [['#zapisz-regule-svg', '#regula-naglowek'],
+                                           ['#zapisz-blad-svg', '#zbieznosc-naglowek']]) {
+                    const wanted = await own.locator(title).textContent();
+                    const read = await readAlone((await savedBy(own, id)).text);
+                    assert.deepEqual(read.outside, [], `${id}: text outside the picture`);
+                    assert.ok(read.all.replace(/\s+/g, ' ').includes(wanted),
+                              `${id}: the title ${wanted}`);
+                }
+                assert.deepEqual(record.errors, []);
+                await own.close();
+            });
+    }
+
     // Each figure saved for a slide: its picture as SVG that stands alone
     // (its own colours, its title, the answers, the program's line and
     // its legend or caption, nothing outside its frame, no style or
@@ -195,16 +256,7 @@ describe('the rule\'s picture', () => {
     test('each figure saves as SVG and its numbers as CSV', async () => {
         const { page: own } = await open(shared, shared.base + '?a=0&b=1&n=2');
         await settled(own, query('0', '1', '2'));
-        const saved = async (id) => {
-            const [download] = await Promise.all([own.waitForEvent('download'),
-                                                  own.locator(id).click()]);
-            const chunks = [];
-            for await (const chunk of await download.createReadStream()) {
-                chunks.push(chunk);
-            }
-            return { name: download.suggestedFilename(),
-                     text: Buffer.concat(chunks).toString('utf8') };
-        };
+        const saved = (id) => savedBy(own, id);
         const line = results('0', '1', '2').line;
         for (const [id, title, legend] of [
             ['#zapisz-regule-svg', 'Regula-Simpsona-2-kroki-4-podprzedzialy-od-0-do-1',
@@ -215,25 +267,7 @@ describe('the rule\'s picture', () => {
             assert.equal(name, `${title}_a=0_b=1_n=2.svg`);
             assert.ok(text.startsWith('<?xml'), text.slice(0, 40));
             assert.ok(!/var\(--|class=/.test(text), 'nothing of the page\'s styles');
-            // Read alone, in a page of its own.
-            const alone = await shared.browser.newPage();
-            await alone.setContent(text.replace(/^<\?xml[^>]*>/, ''));
-            const read = await alone.evaluate(() => {
-                const svg = document.querySelector('svg');
-                const view = svg.viewBox.baseVal;
-                const texts = [...svg.querySelectorAll('text')];
-                return {
-                    all: texts.map((t) => t.textContent).join('\n'),
-                    outside: texts.filter((t) => {
-                        const b = t.getBBox();
-                        return b.x < 0 || b.y < 0 || b.x + b.width > view.width ||
-                            b.y + b.height > view.height;
-                    }).map((t) => t.textContent),
-                    ground: getComputedStyle(svg.querySelector('rect')).fill,
-                    curve: [...svg.querySelectorAll('path')].map((p) => getComputedStyle(p).stroke),
-                };
-            });
-            await alone.close();
+            const read = await readAlone(text);
             assert.deepEqual(read.outside, [], 'text outside the picture');
             for (const wanted of ['Odpowiedzi: a = 0, b = 1, n = 2.', line, legend]) {
                 assert.ok(read.all.includes(wanted), `${id}: ${wanted}`);
