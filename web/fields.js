@@ -132,8 +132,12 @@ const simpsonFields = (function () {
             this.slider.setAttribute('aria-valuetext', texts.steps(n));
         }
         this.slider.disabled = !usable;
-        this.fewer.disabled = !usable || (shown && n <= 1);
-        this.more.disabled = !usable || (shown && n >= this.limit);
+        // A stepper at its end stays focusable, only marked, so that the
+        // focus of a press that reached the end does not fall to the page.
+        this.fewer.disabled = !usable;
+        this.more.disabled = !usable;
+        this.fewer.setAttribute('aria-disabled', String(shown && n <= 1));
+        this.more.setAttribute('aria-disabled', String(shown && n >= this.limit));
     };
 
     return { Fields: Fields, trimmed: trimmed, problem: problem, input: input,

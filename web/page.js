@@ -529,7 +529,9 @@ import { languages, textsOf } from './languages.js';
     });
     [[fields.fewer, 'ArrowLeft'], [fields.more, 'ArrowRight']].forEach(function (stepper) {
         stepper[0].addEventListener('click', function () {
-            stepsChosen(simpsonFields.keySteps(stepper[1], currentSteps(), fields.limit));
+            if (stepper[0].getAttribute('aria-disabled') !== 'true') {
+                stepsChosen(simpsonFields.keySteps(stepper[1], currentSteps(), fields.limit));
+            }
         });
     });
     el.trapezoids.addEventListener('change', function () {

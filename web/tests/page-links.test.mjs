@@ -245,6 +245,23 @@ describe('the slider', () => {
         await page.close();
     });
 
+    // A stepper that reaches its end keeps the focus, marked as disabled
+    // for a screen reader.
+    test('a stepper that reaches its end keeps the focus', async () => {
+        const { page } = await open(shared, shared.base + '?a=0&b=1&n=2');
+        await lineFor(page, query('0', '1', '2'));
+        const limit = await limitOf(page);
+        for (const [id, from, to] of [['#mniej', 2, 1], ['#wiecej', limit - 1, limit]]) {
+            await answerFor(page, '0', '1', String(from));
+            await page.locator(id).focus();
+            await page.keyboard.press('Enter');
+            await lineFor(page, query('0', '1', String(to)));
+            assert.equal(await page.locator(id).getAttribute('aria-disabled'), 'true');
+            assert.equal(await page.evaluate(() => document.activeElement.id), id.slice(1));
+        }
+        await page.close();
+    });
+
     // The slider shows what the program read, and stands still where the
     // program reads the third field as something else.
     test('shows what the program read', async () => {
