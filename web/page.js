@@ -144,6 +144,7 @@ import { languages, textsOf } from './languages.js';
     function request(values, how) {
         wanted = { values: values, how: how };
         generation++;
+        clearTimeout(announcing);
         if (!running) {
             loop();
         }
@@ -241,18 +242,39 @@ import { languages, textsOf } from './languages.js';
                 fields.showSteps(typed === null ? fields.sliderSteps() : typed, true, texts);
             }
         });
-        announce(text, null);
+        announce(text, null, el.meaning.textContent);
         languageLinks();
     }
 
     // Tells a screen reader the program's line, in its language, and the
-    // result's error, briefly: once for each computation, as the only
-    // region of the page that speaks of it.
-    function announce(line, error) {
-        var said = document.createElement('span');
-        said.lang = programLang;
-        said.textContent = line;
-        el.announce.replaceChildren(said, texts.announceError(error));
+    // result's error, briefly, or a refusal's meaning in the page's
+    // language: once for each computation, as the only region of the page
+    // that speaks of it, and only once the answers settle, so that of many
+    // quick presses the last is said.  The region then names the answers
+    // it speaks of, as the line does, which tests wait for.
+    var SETTLE_MS = 400;
+    var announcing = null;
+    function announce(line, error, meaning) {
+        clearTimeout(announcing);
+        var token = generation;
+        var query = el.line.dataset.zapytanie;
+        announcing = setTimeout(function () {
+            if (stale(token)) {
+                return;
+            }
+            var said = document.createElement('span');
+            said.lang = programLang;
+            said.textContent = line;
+            var pieces = [said, texts.announceError(error)];
+            if (meaning) {
+                var means = document.createElement('span');
+                means.lang = lang;
+                means.textContent = ' ' + meaning;
+                pieces.push(means);
+            }
+            el.announce.replaceChildren.apply(el.announce, pieces);
+            el.announce.dataset.zapytanie = query;
+        }, SETTLE_MS);
     }
 
     // "Computing…", for a computation slow enough to need a word: shown

@@ -8,7 +8,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import pl from '../texts-pl.js';
 import { expected as results } from './results.mjs';
-import { answerFor, ask, heard, limitOf, lineFor, listen, marks, open, query, session,
+import { answerFor, ask, heard, limitOf, lineFor, listen, marks, open, query, saidFor, session,
          settled }
     from './page.mjs';
 
@@ -205,21 +205,36 @@ describe('the page served over HTTP', () => {
         await page.locator('#suwak').focus();
         await page.keyboard.press('ArrowLeft');
         await settled(page, query('0', '1', '1'));
-        await page.waitForTimeout(1500);
         const row = results('0', '1', '1');
-        assert.deepEqual(await heard(page), [{
+        assert.deepEqual(await saidFor(page, query('0', '1', '1')), [{
             id: 'ogloszenie', text: `${row.line}; błąd ${row.error}`,
             pieces: [[row.line, 'pl'], [`; błąd ${row.error}`, 'pl']] }]);
         await ask(page, '0,5', '1', '10');
-        await page.locator('#wiersz', { hasText: 'przecinkiem' }).waitFor();
-        await page.waitForTimeout(500);
-        const said = await heard(page);
+        const said = await saidFor(page, query('0,5', '1', '10'));
         assert.deepEqual(said.map((s) => s.id), ['ogloszenie']);
         assert.match(said[0].text, /^Blad: poczatek przedzialu zapisany z przecinkiem/);
         const live = await page.evaluate(() => [...document.querySelectorAll(
             '[aria-live]:not([aria-live="off"]), [role="status"]')]
             .map((e) => e.parentElement.closest('[aria-live], [role="status"]') === null));
         assert.deepEqual(live, live.map(() => true));
+    });
+
+    // Of quick presses of the slider's keys, 15 ms apart, only the last
+    // computation is said, once the answers settle.
+    test('a screen reader hears only the last of quick presses', async () => {
+        await answerFor(page, '0', '10', '16');
+        await settled(page, query('0', '10', '16'));
+        await listen(page);
+        await page.evaluate(() => {
+            const slider = document.getElementById('suwak');
+            for (let k = 0; k < 5; k++) {
+                setTimeout(() => slider.dispatchEvent(new KeyboardEvent('keydown', {
+                    key: 'ArrowRight', bubbles: true, cancelable: true })), 15 * k);
+            }
+        });
+        const row = results('0', '10', '21');
+        const said = await saidFor(page, query('0', '10', '21'));
+        assert.deepEqual(said.map((s) => s.text), [`${row.line}; błąd ${row.error}`]);
     });
 
     // More than 10,000 characters go to the program's worker; more than
@@ -260,8 +275,15 @@ describe('in English', () => {
         await page.locator('#dokladnie', { hasText: 'Exact' }).waitFor();
         assert.equal(await page.locator('#dokladnie').textContent(),
                      `Exact value: ${results('0', '1', '10').exact}.`);
+        await listen(page);
         await ask(page, '0,5', '1', '10');
         await page.locator('#znaczenie', { hasText: 'comma' }).waitFor();
+        // A refusal is said with its meaning, in English.
+        const said = await saidFor(page, query('0,5', '1', '10'));
+        assert.deepEqual(said.map((s) => s.pieces.filter(([text]) => text !== '')), [[
+            ['Blad: poczatek przedzialu zapisany z przecinkiem (uzyj kropki, np. 0.5)', 'pl'],
+            [' Meaning: Error: the start of the interval is written with a comma ' +
+             '(use a point, e.g. 0.5).', 'en']]]);
         assert.equal(await page.locator('#wiersz').textContent(), 'Blad: poczatek ' +
             'przedzialu zapisany z przecinkiem (uzyj kropki, np. 0.5)');
         assert.equal(await page.locator('#znaczenie').textContent(),

@@ -173,7 +173,12 @@ export function listen(page) {
     return page.evaluate(() => {
         const regions = '[aria-live]:not([aria-live="off"]), [role="status"], ' +
             '[role="alert"], [role="log"], output:not([aria-live="off"])';
+        // Listened to once a page: a second observer would hear all twice.
+        const listening = window.simpsonHeard !== undefined;
         window.simpsonHeard = [];
+        if (listening) {
+            return;
+        }
         new MutationObserver((changes) => {
             const changed = new Set();
             for (const change of changes) {
@@ -199,4 +204,13 @@ export function listen(page) {
 }
 export function heard(page) {
     return page.evaluate(() => window.simpsonHeard.splice(0));
+}
+
+// Waits until the page has told a screen reader of the computation of the
+// query, and gives what the live regions said since listen or the last
+// heard.
+export async function saidFor(page, wanted) {
+    await page.waitForFunction((q) =>
+        document.getElementById('ogloszenie').dataset.zapytanie === q, wanted);
+    return heard(page);
 }
