@@ -331,9 +331,15 @@ const simpsonRuleFigure = (function () {
         // The keys as a slider takes them: an arrow to the next point or
         // the one before, Page Up and Page Down a tenth of the points on,
         // Home and End the first and the last.  Before any point is shown,
-        // a step back shows the first.
+        // a step back shows the first.  Escape closes the readout, as it
+        // closes a tooltip, and the next key goes on from its point.
         var page = Math.max(1, Math.round(finite.length / 10));
         svg.onkeydown = function (event) {
+            if (event.key === 'Escape' && tip.style.display !== 'none') {
+                event.preventDefault();
+                tip.style.display = 'none';
+                return;
+            }
             var k = current === null ? -1 : finite.indexOf(current);
             var to = { ArrowRight: k + 1, ArrowUp: k + 1, ArrowLeft: k - 1,
                        ArrowDown: k - 1, PageUp: k + page, PageDown: k - page,

@@ -368,6 +368,12 @@ describe('the rule\'s picture', () => {
         await page.keyboard.press('Home');
         await page.keyboard.press('PageUp');
         assert.equal(await page.locator('#rysunek').getAttribute('data-wskazany'), '100');
+        // Escape closes the readout; the next key goes on from its point.
+        await page.keyboard.press('Escape');
+        assert.ok(await page.locator('#rysunek .wskazanie').isHidden());
+        await page.keyboard.press('ArrowRight');
+        assert.ok(await page.locator('#rysunek .wskazanie').isVisible());
+        assert.equal(await page.locator('#rysunek').getAttribute('data-wskazany'), '101');
     });
 
     // The table of the rule's points, folded until opened: every point
@@ -507,9 +513,11 @@ describe('on a phone', () => {
         await page.locator('#rysunek').scrollIntoViewIfNeeded();
         const box = await page.locator('#rysunek .nakladka').boundingBox();
         for (const across of [0.01, 0.3, 0.5, 0.7, 0.99]) {
+            // Closed before each tap, so that the readout seen is the tap's.
+            await page.locator('#rysunek').press('Escape');
+            await page.locator('#rysunek .wskazanie').waitFor({ state: 'hidden' });
             await page.touchscreen.tap(box.x + box.width * across, box.y + box.height / 2);
-            await page.waitForTimeout(50);
-            assert.ok(await page.locator('#rysunek .wskazanie').isVisible(), `tap at ${across}`);
+            await page.locator('#rysunek .wskazanie').waitFor();
             const label = await page.locator('#rysunek .wskazanie text').boundingBox();
             const frame = await page.locator('#rysunek').boundingBox();
             assert.ok(label.x >= frame.x && label.x + label.width <= frame.x + frame.width,
