@@ -197,12 +197,16 @@ describe('the rule\'s picture', () => {
         const { nodes } = await cdp.send('Accessibility.getFullAXTree');
         const byId = new Map(nodes.map((node) => [node.nodeId, node]));
         // The rows of the table under a region named name, each as the
-        // number of its cells.
+        // number of its cells; the table is named so too.
         const rowsUnder = (name) => {
             const region = nodes.find((node) => node.role?.value === 'region' &&
                                                 node.name?.value === name);
             const found = [];
+            const tables = [];
             const walk = (node) => {
+                if (node.role?.value === 'table') {
+                    tables.push(node.name?.value);
+                }
                 if (node.role?.value === 'row') {
                     found.push((node.childIds ?? []).map((id) => byId.get(id))
                         .filter((cell) => ['cell', 'gridcell'].includes(cell?.role?.value))
@@ -211,6 +215,7 @@ describe('the rule\'s picture', () => {
                 (node.childIds ?? []).forEach((id) => byId.has(id) && walk(byId.get(id)));
             };
             walk(region);
+            assert.deepEqual(tables, [name], `the table's name under ${name}`);
             return found;
         };
         const names = await own.evaluate(() => ['tabela-tytul', 'dane-tytul']
