@@ -38,8 +38,11 @@ const simpsonDraw = (function () {
     // than a CSS pixel, so that the figures' text grows with it.
     function widthOf(svg) {
         if (!widths.has(svg)) {
-            var width = svg.getBoundingClientRect().width;
-            if (width === 0) {
+            // Inside its edges, which its width takes in (simpson.css).
+            var style = getComputedStyle(svg);
+            var width = svg.getBoundingClientRect().width -
+                parseFloat(style.borderLeftWidth) - parseFloat(style.borderRightWidth);
+            if (width <= 0) {
                 return 720;
             }
             var grown = parseFloat(getComputedStyle(svg.ownerDocument.documentElement)
@@ -74,14 +77,14 @@ const simpsonDraw = (function () {
     }
 
     // A figure's width in its own units, and that of its plot area: on
-    // paper that of an A4 page's text, 180 mm, so that the text is 9
-    // points there.
+    // paper that of an A4 page's text, 180 mm (680 CSS pixels), inside the
+    // figure's edges of a pixel each, so that the text is 9 points there.
     var printing = false;
     function setPrinting(on) {
         printing = on;
     }
     function frameWidth(svg) {
-        return printing ? 680 : Math.max(300, Math.min(1400, widthOf(svg)));
+        return printing ? 678 : Math.max(300, Math.min(1400, widthOf(svg)));
     }
     function plotWidth(svg) {
         return frameWidth(svg) - 74;

@@ -17,7 +17,11 @@ const shots = dirname(folder);
 function smallestText() {
     let least = Infinity;
     for (const svg of document.querySelectorAll('svg')) {
-        const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+        // The picture is drawn inside the figure's edges.
+        const style = getComputedStyle(svg);
+        const inside = svg.getBoundingClientRect().width -
+            parseFloat(style.borderLeftWidth) - parseFloat(style.borderRightWidth);
+        const scale = inside / svg.viewBox.baseVal.width;
         for (const t of svg.querySelectorAll('text')) {
             least = Math.min(least, parseFloat(getComputedStyle(t).fontSize) * scale);
         }
@@ -173,8 +177,14 @@ describe('on every screen', () => {
                 // Printed as Chromium prints it: one A4 page.
                 const pdf = (await page.pdf({ format: 'A4' })).toString('latin1');
                 assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g).length, 1);
-                // An A4 page's width of text, 180 mm.
+                // An A4 page's width of text, 180 mm, which holds each
+                // figure whole, its edge too.
                 await page.setViewportSize({ width: 680, height: 1000 });
+                const over = await page.evaluate(() => [...document.querySelectorAll('svg')]
+                    .map((svg) => svg.getBoundingClientRect().right -
+                         svg.closest('.rysunki').getBoundingClientRect().right)
+                    .filter((past) => past > 0));
+                assert.deepEqual(over, [], 'figures wider than their column');
                 const least = await page.evaluate(smallestText);
                 assert.ok(least >= 12, `figure text of ${least} CSS px on paper`);
                 if (scheme === 'dark') {
