@@ -203,6 +203,7 @@ import { languages, textsOf } from './languages.js';
         }
         el.line.lang = kind === 'awaria' ? lang : programLang;
         el.line.dataset.zapytanie = simpsonAddress.query(values, languages[0].lang);
+        delete el.answer.dataset.zapytanie;
         var means = texts.meaning !== null && kind !== 'awaria'
             ? texts.meaning(text) : null;
         el.meaning.textContent = means === null ? '' : means;
@@ -444,6 +445,10 @@ import { languages, textsOf } from './languages.js';
                                    row !== undefined && row.rule === null);
                 simpsonLines.trapezoid(el, texts, n, sweep, parts, result);
             }
+        }
+        // Every line beside the result written, for the answers it names.
+        if (!stale(token)) {
+            el.answer.dataset.zapytanie = el.line.dataset.zapytanie;
         }
     }
 

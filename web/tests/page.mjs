@@ -128,12 +128,12 @@ export async function answerFor(page, a, b, n) {
 }
 
 // Waits for the error figure of the query, and for the lines that come
-// with it, the error's parts among them.
+// with it, the error's parts among them, which the answer then names.
 export async function settled(page, wanted) {
     await page.locator(`#zbieznosc[data-stan="gotowe"][data-zapytanie="${wanted}"]`)
         .waitFor({ timeout: 60000 });
-    await page.waitForFunction(() => !document.getElementById('czesci')
-        .textContent.endsWith('…'));
+    await page.waitForFunction((q) =>
+        document.getElementById('odpowiedz').dataset.zapytanie === q, wanted);
 }
 
 // How many marks of a kind the rule's picture draws: each is a piece of
