@@ -255,35 +255,45 @@ describe('the error figure', () => {
     }
 
     // The legend shows each mark in the colour it is drawn in, and a line
-    // as solid or broken as it is drawn.
-    test('the legend shows each mark as it is drawn', async () => {
-        await answerFor(page, '0', '10', '20');
-        await settled(page, query('0', '10', '20'));
-        const pairs = await page.evaluate(() => {
-            const style = (selector) => getComputedStyle(document.querySelector(selector));
-            // [swatch, mark, whether the mark is a line]
-            return [['znak-wynik', 'bledy', false], ['znak-regula', 'blad-reguly', true],
-                    ['znak-regula-trapez', 'blad-reguly-trapezow', true],
-                    ['znak-trapez', 'bledy-trapezow', false],
-                    ['znak-nachylenie', 'nachylenie', true],
-                    ['znak-nachylenie-trapez', 'nachylenie-trapez', true],
-                    ['znak-granica', 'granica', true], ['znak-biezacy', 'biezacy', false]]
-                .map(([swatch, mark, line]) => {
-                    const s = style(`.legenda .${swatch}`);
-                    const m = style(`#wykres-bledu .${mark}`);
-                    return { swatch, line,
-                             colours: [swatch === 'znak-biezacy' ? s.backgroundColor
-                                 : s.borderTopColor, line ? m.stroke : m.fill],
-                             solid: [s.borderTopStyle === 'solid', m.strokeDasharray === 'none'] };
-                });
-        });
-        for (const { swatch, line, colours, solid } of pairs) {
-            assert.equal(colours[0], colours[1], `${swatch}: its colour`);
-            if (line) {
-                assert.equal(solid[0], solid[1], `${swatch}: solid or broken`);
+    // as solid or broken as it is drawn: on the screen, in forced colours
+    // and on paper, which prints its swatches' grounds.
+    for (const media of [{}, { forcedColors: 'active' }, { media: 'print' }]) {
+        test(`the legend shows each mark as it is drawn: ${JSON.stringify(media)}`,
+            async () => {
+            await answerFor(page, '0', '10', '20');
+            await settled(page, query('0', '10', '20'));
+            await page.emulateMedia({ media: 'screen', forcedColors: 'none', ...media });
+            const printed = await page.evaluate(() => [...document.querySelectorAll('.znak')]
+                .filter((e) => getComputedStyle(e).printColorAdjust !== 'exact').length);
+            const pairs = await page.evaluate(() => {
+                const style = (selector) => getComputedStyle(document.querySelector(selector));
+                // [swatch, mark, whether the mark is a line]
+                return [['znak-wynik', 'bledy', false], ['znak-regula', 'blad-reguly', true],
+                        ['znak-regula-trapez', 'blad-reguly-trapezow', true],
+                        ['znak-trapez', 'bledy-trapezow', false],
+                        ['znak-nachylenie', 'nachylenie', true],
+                        ['znak-nachylenie-trapez', 'nachylenie-trapez', true],
+                        ['znak-granica', 'granica', true], ['znak-biezacy', 'biezacy', false]]
+                    .map(([swatch, mark, line]) => {
+                        const s = style(`.legenda .${swatch}`);
+                        const m = style(`#wykres-bledu .${mark}`);
+                        return { swatch, line,
+                                 colours: [swatch === 'znak-biezacy' ? s.backgroundColor
+                                     : s.borderTopColor, line ? m.stroke : m.fill],
+                                 solid: [s.borderTopStyle === 'solid',
+                                         m.strokeDasharray === 'none'] };
+                    });
+            });
+            await page.emulateMedia({ media: 'screen', forcedColors: 'none' });
+            assert.equal(printed, 0, 'swatches whose ground paper leaves out');
+            for (const { swatch, line, colours, solid } of pairs) {
+                assert.equal(colours[0], colours[1], `${swatch}: its colour`);
+                if (line) {
+                    assert.equal(solid[0], solid[1], `${swatch}: solid or broken`);
+                }
             }
-        }
-    });
+        });
+    }
 
     // Where the page's trapezoid rule comes closer than the program's
     // result on the same points, the page says so, and why: over a step or
