@@ -111,6 +111,58 @@ describe('on every screen', () => {
         });
     }
 
+    // The form at every width a phone or a zoomed screen has, in either
+    // language: each label just above its field, the labels of fields side
+    // by side in line, the steppers either side of the slider on its line,
+    // in the order that Tab goes, and the trapezoids' checkbox a target of
+    // 24 pixels.
+    const form = () => {
+        const box = (e) => e.getBoundingClientRect();
+        const get = (id) => box(document.getElementById(id));
+        return {
+            fields: ['a', 'b', 'n'].map((key) => {
+                const input = document.getElementById(key);
+                return { key, label: box(input.labels[0]), input: box(input),
+                         pole: box(input.closest('.pole')) };
+            }),
+            steppers: ['mniej', 'suwak', 'wiecej'].map(get),
+            checkbox: get('pokaz-trapezy'),
+        };
+    };
+    for (const width of [320, 360, 390, 412, 430, 460, 499, 520, 640, 660, 800, 1024]) {
+        for (const lang of ['pl', 'en']) {
+            test(`the form at ${width} px, ${lang}: labels and steppers in line`, async () => {
+                const { page } = await open(shared, shared.base + `?a=0&b=3&n=4&lang=${lang}`,
+                                            { width, height: 800 });
+                await settled(page, query('0', '3', '4'));
+                const { fields, steppers, checkbox } = await page.evaluate(form);
+                for (const { key, label, input } of fields) {
+                    assert.ok(label.bottom <= input.top + 1 && input.top - label.bottom < 12,
+                              `${key}: its label ends at ${label.bottom}, ` +
+                              `the field starts at ${input.top}`);
+                }
+                for (const one of fields) {
+                    for (const other of fields) {
+                        if (one.pole.top < other.pole.bottom && other.pole.top < one.pole.bottom) {
+                            assert.equal(one.label.top, other.label.top,
+                                         `the labels of ${one.key} and ${other.key}`);
+                        }
+                    }
+                }
+                const [fewer, slider, more] = steppers;
+                const middle = (r) => (r.top + r.bottom) / 2;
+                assert.ok(fewer.right <= slider.left && slider.right <= more.left,
+                          `−, slider, + from ${fewer.left}, ${slider.left}, ${more.left}`);
+                assert.ok(Math.abs(middle(fewer) - middle(slider)) < 4 &&
+                          Math.abs(middle(more) - middle(slider)) < 4,
+                          `−, slider, + at ${middle(fewer)}, ${middle(slider)}, ${middle(more)}`);
+                assert.ok(checkbox.width >= 24 && checkbox.height >= 24,
+                          `the checkbox of ${checkbox.width} by ${checkbox.height}`);
+                await page.close();
+            });
+        }
+    }
+
     // A result's number is never broken, a float's whole value may be.
     const phone = ['?a=-5e-21&b=0&n=1', '?a=-3e38&b=3e38&n=10',
                    '?a=1e-45&b=1.00000005960464477539062500000000001&n=10'];
