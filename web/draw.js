@@ -84,7 +84,7 @@ const simpsonDraw = (function () {
         printing = on;
     }
     function frameWidth(svg) {
-        return printing ? 678 : Math.max(300, Math.min(1400, widthOf(svg)));
+        return printing ? 678 : Math.max(240, Math.min(1400, widthOf(svg)));
     }
     function plotWidth(svg) {
         return frameWidth(svg) - 74;

@@ -564,12 +564,21 @@ import { languages, textsOf } from './languages.js';
     el.trapezoids.addEventListener('change', function () {
         simpsonRuleFigure.showTrapezoids(el.ruleSvg, el.trapezoids.checked);
     });
+    // A figure with its table open takes the width of both figures where
+    // they stand side by side (simpson.css), and both are drawn anew for
+    // their new widths.
+    function tableToggled(figure, table) {
+        figure.classList.toggle('z-tabela', table.open);
+        redrawFigures();
+    }
     el.table.addEventListener('toggle', function () {
+        tableToggled(el.ruleFigure, el.table);
         if (el.table.open && shown !== null && shown.points) {
             simpsonPointsTable.fill(el.tableBody, shown.points, texts);
         }
     });
     el.data.addEventListener('toggle', function () {
+        tableToggled(el.errorFigure, el.data);
         if (el.data.open && errors !== null) {
             simpsonErrorFigure.table(el.dataBody, errors.data, texts);
         }

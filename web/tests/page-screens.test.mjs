@@ -77,13 +77,13 @@ describe('on every screen', () => {
         ['a wide screen', { width: 1920, height: 1080 }, '1920'],
     ];
     for (const [what, viewport, shot] of screens) {
-        test(`${what}: nothing wider than the screen, text of 11 px at least`, async () => {
+        test(`${what}: nothing wider than the screen, text of 12 px at least`, async () => {
             const { page } = await open(shared, shared.base + '?a=0&b=3&n=4', viewport);
             await settled(page, query('0', '3', '4'));
             const width = await page.evaluate(() => document.documentElement.scrollWidth);
             assert.ok(width <= viewport.width, `the page is ${width} px wide`);
             const least = await page.evaluate(smallestText);
-            assert.ok(least >= 11, `figure text of ${least} px`);
+            assert.ok(least >= 12, `figure text of ${least} px`);
             const box = (selector) => page.locator(selector).boundingBox();
             if (viewport.width >= 1024) {
                 // The form, the answer and both figures on the first
@@ -106,6 +106,28 @@ describe('on every screen', () => {
             }
             if (shot !== null) {
                 await page.screenshot({ path: join(shots, `page-${shot}.png`), fullPage: true });
+            }
+            await page.close();
+        });
+    }
+
+    // Beside both figures an open table takes its figure across both
+    // columns, so that it needs no sideways scrolling; the figures are
+    // drawn anew for their widths, their text of 12 px.
+    for (const width of [1024, 1280, 1366]) {
+        test(`${width} px: an open table needs no sideways scrolling`, async () => {
+            const { page } = await open(shared, shared.base + '?a=0&b=1&n=499&lang=en',
+                                        { width, height: 768 });
+            await settled(page, query('0', '1', '499'));
+            for (const table of ['#tabela', '#dane-bledu']) {
+                await page.locator(`${table} summary`).click();
+                await page.locator(`${table} tbody tr`).first().waitFor();
+                const box = await page.locator(`${table} .przewijana`).evaluate((e) =>
+                    [e.scrollWidth, e.clientWidth]);
+                assert.ok(box[0] <= box[1], `${table}: ${box[0]} px of table in ${box[1]}`);
+                const least = await page.evaluate(smallestText);
+                assert.ok(least >= 12, `${table} open: figure text of ${least} px`);
+                await page.locator(`${table} summary`).click();
             }
             await page.close();
         });
