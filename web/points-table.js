@@ -76,11 +76,12 @@ const simpsonPointsTable = (function () {
 
     // How many A4 sheets the table takes on paper, after the sheet of the
     // answer and the figures: as simpson.css prints it, a sheet's 277 mm
-    // hold 65 rows of 16 px in each of its two columns, and the table's
-    // first sheet 59, below the table's heading (the page's tests print
-    // it in Chromium and count the sheets).
+    // hold 65 rows of 16 px in each of its two columns, the column
+    // headings in one of them, and the table's first sheet 59 rows a
+    // column, below the table's heading (the page's tests print it in
+    // Chromium and count the sheets).
     var FIRST_SHEET = 118;
-    var SHEET = 130;
+    var SHEET = 128;
     function sheets(count) {
         return count <= FIRST_SHEET ? 1 : 1 + Math.ceil((count - FIRST_SHEET) / SHEET);
     }

@@ -8,7 +8,7 @@
 import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { folder, lineFor, open, query, session, settled } from './page.mjs';
+import { answerFor, folder, lineFor, open, query, session, settled } from './page.mjs';
 
 const shared = session('screens');
 const shots = dirname(folder);
@@ -323,16 +323,28 @@ describe('on every screen', () => {
         await page.screenshot({ path: join(shots, 'page-table.png'), fullPage: true });
         await page.emulateMedia({ media: 'print' });
         assert.ok(await page.locator('#punkty tr').last().isVisible());
+        // The column headings repeat at the top of each column, as they do
+        // on each sheet; and every x and f(x) fits its cell, the widest too.
+        await page.emulateMedia({ media: 'screen' });
+        await answerFor(page, '-1e-30', '1e-31', '400');
+        await page.locator('#punkty[aria-busy="false"] tr').nth(800).waitFor();
+        await page.emulateMedia({ media: 'print' });
+        const printed = await page.evaluate(() => ({
+            headings: document.querySelector('#tabela thead').getClientRects().length,
+            cut: [...document.querySelectorAll('#punkty td')].filter((td) =>
+                td.scrollWidth > td.clientWidth).map((td) => td.textContent),
+        }));
+        assert.deepEqual(printed, { headings: 2, cut: [] });
         await page.close();
     });
 
     // An open table prints in two columns on sheets of its own, and the
-    // page says how many, as Chromium prints it: at the edges of the
-    // first, the second and the third sheet's rows (the rows are always
-    // odd in number, so that the first two edges leave a sheet's rows one
-    // row open and the third closes it), and at the limit.
-    for (const [n, lang] of [['58', 'pl'], ['59', 'en'], ['123', 'en'], ['124', 'pl'],
-                             ['188', 'pl'], ['189', 'en'], ['499', 'en']]) {
+    // page says how many, as
+    // Chromium prints it: a row either side of the edges of the first,
+    // the second and the third sheet's rows (118, 246 and 374: the rows are
+    // always odd in number), and at the limit.
+    for (const [n, lang] of [['58', 'pl'], ['59', 'en'], ['122', 'en'], ['123', 'pl'],
+                             ['186', 'pl'], ['187', 'en'], ['499', 'en']]) {
         test(`on paper ${2 * n + 1} rows of the table, ${lang}: the sheets it says`, async () => {
             const { page } = await open(shared, shared.base + `?a=0&b=1&n=${n}&lang=${lang}`);
             await settled(page, query('0', '1', n));
