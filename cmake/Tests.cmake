@@ -302,6 +302,13 @@ program -S \"$3\" -B \"$1\" >/dev/null && test -f \"$1/Makefile\" && rm -rf \"$1
             -P ${PROJECT_SOURCE_DIR}/tests/check_source_archive.cmake)
     set_tests_properties(SourceArchiveIgnoresGitConfiguration PROPERTIES
         SKIP_REGULAR_EXPRESSION ${skipped})
+    # A clone works whatever line ends its maker's git configuration asks.
+    add_test(NAME CloneWorksWhateverItsLineEnds
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DPREFIX=${PROJECT_BINARY_DIR}/clone
+            -P ${PROJECT_SOURCE_DIR}/tests/check_clone.cmake)
+    set_tests_properties(CloneWorksWhateverItsLineEnds PROPERTIES
+        SKIP_REGULAR_EXPRESSION ${skipped})
     # The configure step gives back the SOURCE_DATE_EPOCH it found.
     add_test(NAME SourceDateLeavesTheEnvironment
         COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
