@@ -52,7 +52,7 @@ if(SIMPSON_WINESERVER AND NOT SIMPSON_TEST_COMMAND)
     set(launcher_fixture wine)
     add_test(NAME WineSessionStarts
         COMMAND ${CMAKE_COMMAND} -DPREFIX=${SIMPSON_WINE_PREFIX}
-            -DTMP=${SIMPSON_WINE_TMP}
+            -DTMP=${SIMPSON_WINE_TMP} -DHOME_OF_WINE=${SIMPSON_WINE_HOME}
             -DSERVER=${SIMPSON_WINESERVER} -DLAUNCHER=${launcher_arg}
             -P ${PROJECT_SOURCE_DIR}/tests/start_wine.cmake)
     set_tests_properties(WineSessionStarts PROPERTIES FIXTURES_SETUP wine)

@@ -55,6 +55,11 @@ if(SIMPSON_SETARCH)
         set(fixed_layout ${SIMPSON_SETARCH} -R)
     endif()
 endif()
+# Wine's first start writes into HOME too (the menus and desktop folders
+# of XDG's layout): wine has a HOME of its own in the build directory, so
+# that the user's stays as it was.
+set(SIMPSON_WINE_HOME ${CMAKE_BINARY_DIR}/wine-home)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${fixed_layout}
-    env ${wine_tmpdir} WINEPREFIX=${SIMPSON_WINE_PREFIX}
+    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME ${wine_tmpdir}
+    WINEPREFIX=${SIMPSON_WINE_PREFIX} HOME=${SIMPSON_WINE_HOME}
     WINEDEBUG=-all ${SIMPSON_WINE})
