@@ -302,6 +302,13 @@ program -S \"$3\" -B \"$1\" >/dev/null && test -f \"$1/Makefile\" && rm -rf \"$1
             -P ${PROJECT_SOURCE_DIR}/tests/check_source_archive.cmake)
     set_tests_properties(SourceArchiveIgnoresGitConfiguration PROPERTIES
         SKIP_REGULAR_EXPRESSION ${skipped})
+    # scripts/mutate stopped by a signal leaves nothing behind.
+    add_test(NAME MutateLeavesNothingWhenStopped
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DPREFIX=${PROJECT_BINARY_DIR}/mutate-stopped
+            -P ${PROJECT_SOURCE_DIR}/tests/check_mutate_stops.cmake)
+    set_tests_properties(MutateLeavesNothingWhenStopped PROPERTIES
+        SKIP_REGULAR_EXPRESSION ${skipped})
     # A clone works whatever line ends its maker's git configuration asks.
     add_test(NAME CloneWorksWhateverItsLineEnds
         COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
