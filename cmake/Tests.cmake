@@ -211,6 +211,18 @@ set(check_install_args
     -DPROGRAM=${installed_program} -DLAUNCHER=${launcher_arg}
     -DRESULTS=${PROJECT_SOURCE_DIR}/tests/results.tsv)
 
+# The README's lines that run the WASI program work in a release's
+# source folder, the archive beside it.
+if(program_is_wasi AND NOT SIMPSON_TEST_COMMAND)
+    list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 node)
+    add_test(NAME ReadmeRunsTheWasiProgram
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DVERSION=${PROJECT_VERSION} -DWORK=${PROJECT_BINARY_DIR}/readme-wasi
+            -DWASM=$<TARGET_FILE:simpson> -DNODE=${node}
+            -DRESULTS=${PROJECT_SOURCE_DIR}/tests/results.tsv
+            -P ${PROJECT_SOURCE_DIR}/tests/check_readme_wasi.cmake)
+endif()
+
 # The README's uninstall lines leave nothing of an install into ~/.local
 # or /usr/local.
 if(NOT WIN32 AND NOT SIMPSON_DEBIAN AND NOT program_is_wasi)
