@@ -34,7 +34,9 @@ endfunction()
 foreach(script release source-archive buildinfo checksums)
     file(COPY ${SOURCE}/scripts/${script} DESTINATION ${tree}/scripts)
 endforeach()
-stand_in(${tree}/scripts/needs "[ \"$1\" = --all ] && echo g++\nexit 0\n")
+stand_in(${tree}/scripts/needs "[ \"$1\" = --all ] && echo g++
+[ -f @PREFIX@/missing ] && [ \"$1\" = release ] && printf 'foo\\nbar\\n'
+exit 0\n")
 file(WRITE ${tree}/CMakeLists.txt "project(simpson\n    VERSION 9.9.9\n    LANGUAGES CXX)\n")
 file(WRITE ${tree}/README.md "a line\nand another\n")
 stand_in(${PREFIX}/bin/cmake [=[
@@ -42,6 +44,7 @@ case "$*" in
 --list-presets=package) printf '  "x86_64"\n' ;;
 '--workflow --preset '*)
     test -f README.md || exit 1
+    if [ -f "@PREFIX@/fail-$3" ]; then echo "the $3 workflow fails here"; exit 1; fi
     env >"@PREFIX@/record/env-$3"
     mkdir -p "build-$3"
     echo package >"build-$3/simpson-9.9.9-linux-x86_64.tar.gz" ;;
@@ -49,6 +52,7 @@ case "$*" in
 esac
 ]=])
 stand_in(${PREFIX}/bin/npm [=[
+if [ -f "@PREFIX@/fail-npm" ]; then echo "npm ERR! the registry is not reached"; exit 1; fi
 cache=$HOME/.npm
 while [ $# -gt 0 ]; do
     [ "$1" = --cache ] && cache=$2
@@ -128,6 +132,53 @@ if(NOT buildinfo MATCHES "\nInstalled-Build-Depends:\n g\\+\\+ \\(= 4:12.2.0-3\\
     message(FATAL_ERROR "the record of the release lacks its packages:\n\
 ${buildinfo}")
 endif()
+
+# Each way a release fails before it is whole leaves DIR as it was (here
+# not there at all, and then empty) and says so on standard error in one
+# line; the whole log of a failed step is kept in the temporary folder.  A
+# SOURCE_DATE_EPOCH that is no whole number is refused before any work;
+# the lines that name what is missing end as lines do.
+file(MAKE_DIRECTORY ${PREFIX}/tmp ${PREFIX}/empty)
+set(kept "(${PREFIX}/tmp/simpson-release-[a-z0-9_]+\\.[A-Za-z0-9]+)")
+foreach(fault epoch missing npm workflow)
+    set(env ${maker} TMPDIR=${PREFIX}/tmp)
+    if(fault STREQUAL "epoch")
+        list(APPEND env SOURCE_DATE_EPOCH=abc)
+        string(CONCAT wanted "^scripts/release: SOURCE_DATE_EPOCH is "
+            "'abc', not a whole number of seconds since 1970\n$")
+    elseif(fault STREQUAL "missing")
+        file(WRITE ${PREFIX}/missing "")
+        string(CONCAT wanted "^scripts/release: missing; install on "
+            "Debian 12 with\n.*\n      foo bar\n$")
+    elseif(fault STREQUAL "npm")
+        file(WRITE ${PREFIX}/fail-npm "")
+        string(CONCAT wanted "^scripts/release: npm ci \\(the page's "
+            "driver\\) failed; its whole log is ${kept}\n$")
+    else()
+        file(WRITE ${PREFIX}/fail-x86_64 "")
+        string(CONCAT wanted "^scripts/release: the x86_64 workflow "
+            "failed; its whole log is ${kept}\n$")
+    endif()
+    file(REMOVE ${record}/env-default)
+    foreach(dir ${PREFIX}/absent ${PREFIX}/empty)
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E env ${env} ${tree}/scripts/release ${dir}
+            RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        file(GLOB held ${dir}/*)
+        if(status EQUAL 0 OR NOT err MATCHES "${wanted}" OR held OR
+                (dir MATCHES "absent$" AND EXISTS ${dir}))
+            message(FATAL_ERROR "scripts/release, ${fault}, into ${dir} \
+(status ${status}):\n${out}${err}")
+        endif()
+        if(CMAKE_MATCH_1 AND NOT EXISTS "${CMAKE_MATCH_1}")
+            message(FATAL_ERROR "${fault}: no log kept at ${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    if(fault STREQUAL "epoch" AND EXISTS ${record}/env-default)
+        message(FATAL_ERROR "scripts/release worked with SOURCE_DATE_EPOCH=abc")
+    endif()
+    file(REMOVE ${PREFIX}/missing ${PREFIX}/fail-npm ${PREFIX}/fail-x86_64)
+endforeach()
 
 # Refused where the C++ library is newer than the oldest Debian's.
 file(WRITE ${PREFIX}/libstdc++6 "14.2.0-19")
