@@ -10,8 +10,10 @@
 # in ~/.npm where not; dpkg-query, which tells the versions of the
 # libraries and of the packages.  The maker's environment holds the
 # variables that would compile into a program, change the generator or
-# leave a file out of an archive, and a HOME whose git configuration turns
-# line ends and names a template that leaves files out.
+# leave a file out of an archive, a HOME whose git configuration turns
+# line ends and names a template that leaves files out, and a global git
+# configuration (GIT_CONFIG_GLOBAL) whose hooks would run in the tests;
+# and the repository has, for one release, a replace ref for HEAD.
 cmake_minimum_required(VERSION 3.25)
 find_program(GIT git)
 if(NOT GIT)
@@ -46,6 +48,11 @@ case "$*" in
     test -f README.md || exit 1
     if [ -f "@PREFIX@/fail-$3" ]; then echo "the $3 workflow fails here"; exit 1; fi
     env >"@PREFIX@/record/env-$3"
+    # A test that commits, as the suite's do, runs the hooks that its git
+    # configuration names.
+    git init -q "@PREFIX@/record/commits-$3" &&
+        git -C "@PREFIX@/record/commits-$3" -c user.name=a \
+            -c user.email=a@example.org commit -q --allow-empty -m test
     mkdir -p "build-$3"
     echo package >"build-$3/simpson-9.9.9-linux-x86_64.tar.gz" ;;
 *) exit 1 ;;
@@ -81,10 +88,17 @@ foreach(command
             ${GIT} ${command}
         WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+# A global git configuration, named by GIT_CONFIG_GLOBAL, whose hooks
+# leave a mark when they run.
+file(WRITE ${hostile}/global.gitconfig "[core]\n\thooksPath = ${hostile}/hooks\n")
+file(WRITE ${hostile}/hooks/pre-commit "#!/bin/sh\ntouch ${PREFIX}/hooked\n")
+file(CHMOD ${hostile}/hooks/pre-commit PERMISSIONS OWNER_READ OWNER_WRITE
+    OWNER_EXECUTE)
 set(maker HOME=${hostile} "PATH=${PREFIX}/bin:$ENV{PATH}"
     CFLAGS=-DHOSTILE CXXFLAGS=-DHOSTILE CPPFLAGS=-DHOSTILE LDFLAGS=-static
     CMAKE_GENERATOR=Ninja XDG_CONFIG_HOME=${hostile}/.config
     TAR_OPTIONS=--exclude=README.md GZIP=--rsyncable
+    GIT_CONFIG_GLOBAL=${hostile}/global.gitconfig
     SOURCE_DATE_EPOCH=1700000000)
 
 # Made here, with the oldest Debian's libraries.
@@ -117,8 +131,11 @@ maker's ${name}")
         message(FATAL_ERROR "the ${workflow} workflow lost SOURCE_DATE_EPOCH")
     endif()
 endforeach()
+if(EXISTS ${PREFIX}/hooked)
+    message(FATAL_ERROR "the maker's git hooks ran in the release's workflows")
+endif()
 file(GLOB left RELATIVE ${hostile} ${hostile}/*)
-if(NOT left STREQUAL ".gitconfig;template")
+if(NOT left STREQUAL ".gitconfig;global.gitconfig;hooks;template")
     message(FATAL_ERROR "the release left in the maker's HOME: ${left}")
 endif()
 execute_process(COMMAND tar -xzf ${PREFIX}/out/simpson-9.9.9-src.tar.gz
@@ -132,6 +149,33 @@ if(NOT buildinfo MATCHES "\nInstalled-Build-Depends:\n g\\+\\+ \\(= 4:12.2.0-3\\
     message(FATAL_ERROR "the record of the release lacks its packages:\n\
 ${buildinfo}")
 endif()
+
+# A replace ref for HEAD, of another time, gives the release neither its
+# time nor anything else: SOURCE_DATE_EPOCH, unset, is the commit's own.
+execute_process(COMMAND ${GIT} -C ${tree} log -1 --format=%ct HEAD
+    OUTPUT_VARIABLE own OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env HOME=${PREFIX} GIT_COMMITTER_DATE=@1500000000
+        ${GIT} -C ${tree} -c user.name=b -c user.email=b@example.org
+        commit-tree -m other HEAD^{tree}
+    OUTPUT_VARIABLE other OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${PREFIX}
+        ${GIT} -C ${tree} replace HEAD ${other}
+    COMMAND_ERROR_IS_FATAL ANY)
+list(FILTER maker EXCLUDE REGEX "^SOURCE_DATE_EPOCH=")
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=SOURCE_DATE_EPOCH ${maker}
+        ${tree}/scripts/release ${PREFIX}/replaced
+    RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+file(READ ${record}/env-x86_64 environment)
+if(NOT status EQUAL 0 OR NOT environment MATCHES "(^|\n)SOURCE_DATE_EPOCH=${own}\n")
+    message(FATAL_ERROR "with a replace ref for HEAD, SOURCE_DATE_EPOCH is not the \
+commit's own ${own} (status ${status}):\n${log}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${PREFIX}
+        ${GIT} -C ${tree} replace -d HEAD
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+list(APPEND maker SOURCE_DATE_EPOCH=1700000000)
 
 # Each way a release fails before it is whole leaves DIR as it was (here
 # not there at all, and then empty) and says so on standard error in one
