@@ -48,6 +48,7 @@ case "$*" in
     test -f README.md || exit 1
     if [ -f "@PREFIX@/fail-$3" ]; then echo "the $3 workflow fails here"; exit 1; fi
     env >"@PREFIX@/record/env-$3"
+    pwd >"@PREFIX@/record/path-$3"
     # A test that commits, as the suite's do, runs the hooks that its git
     # configuration names.
     git init -q "@PREFIX@/record/commits-$3" &&
@@ -148,6 +149,24 @@ file(READ ${PREFIX}/out/simpson-9.9.9.buildinfo buildinfo)
 if(NOT buildinfo MATCHES "\nInstalled-Build-Depends:\n g\\+\\+ \\(= 4:12.2.0-3\\)\n")
     message(FATAL_ERROR "the record of the release lacks its packages:\n\
 ${buildinfo}")
+endif()
+
+# A temporary folder whose path has a blank and a letter beyond ASCII puts
+# neither into the build's path, nor into the builds' temporary folder.
+set(odd "${PREFIX}/tmp with a blank and ü")
+file(MAKE_DIRECTORY ${odd})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${maker} "TMPDIR=${odd}"
+        ${tree}/scripts/release ${PREFIX}/odd
+    RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+file(READ ${record}/path-x86_64 path)
+file(READ ${record}/env-x86_64 environment)
+string(REGEX MATCH "(^|\n)TMPDIR=([^\n]*)" unused "${environment}")
+set(builds_tmp "${CMAKE_MATCH_2}")
+if(NOT status EQUAL 0 OR NOT path MATCHES "^[A-Za-z0-9/._-]+\n$"
+        OR NOT builds_tmp MATCHES "^[A-Za-z0-9/._-]+$")
+    message(FATAL_ERROR "with TMPDIR=${odd} (status ${status}), built in \
+${path} with TMPDIR=${builds_tmp}:\n${log}")
 endif()
 
 # A replace ref for HEAD, of another time, gives the release neither its
