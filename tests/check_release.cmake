@@ -38,6 +38,7 @@ foreach(script release source-archive buildinfo checksums)
 endforeach()
 stand_in(${tree}/scripts/needs "[ \"$1\" = --all ] && echo g++
 [ -f @PREFIX@/missing ] && [ \"$1\" = release ] && printf 'foo\\nbar\\n'
+[ -f @PREFIX@/foreign ] && [ \"$1\" = --foreign ] && echo 'esbuild /x/esbuild'
 exit 0\n")
 file(WRITE ${tree}/CMakeLists.txt "project(simpson\n    VERSION 9.9.9\n    LANGUAGES CXX)\n")
 file(WRITE ${tree}/README.md "a line\nand another\n")
@@ -203,7 +204,7 @@ list(APPEND maker SOURCE_DATE_EPOCH=1700000000)
 # the lines that name what is missing end as lines do.
 file(MAKE_DIRECTORY ${PREFIX}/tmp ${PREFIX}/empty)
 set(kept "(${PREFIX}/tmp/simpson-release-[a-z0-9_]+\\.[A-Za-z0-9]+)")
-foreach(fault epoch missing npm workflow)
+foreach(fault epoch missing foreign npm workflow)
     set(env ${maker} TMPDIR=${PREFIX}/tmp)
     if(fault STREQUAL "epoch")
         list(APPEND env SOURCE_DATE_EPOCH=abc)
@@ -213,6 +214,11 @@ foreach(fault epoch missing npm workflow)
         file(WRITE ${PREFIX}/missing "")
         string(CONCAT wanted "^scripts/release: missing; install on "
             "Debian 12 with\n.*\n      foo bar\n$")
+    elseif(fault STREQUAL "foreign")
+        file(WRITE ${PREFIX}/foreign "")
+        string(CONCAT wanted "^scripts/release: first on PATH and of no "
+            "Debian package: esbuild \\(/x/esbuild\\); a release runs only "
+            "the tools that its .buildinfo records\n$")
     elseif(fault STREQUAL "npm")
         file(WRITE ${PREFIX}/fail-npm "")
         string(CONCAT wanted "^scripts/release: npm ci \\(the page's "
@@ -240,8 +246,32 @@ foreach(fault epoch missing npm workflow)
     if(fault STREQUAL "epoch" AND EXISTS ${record}/env-default)
         message(FATAL_ERROR "scripts/release worked with SOURCE_DATE_EPOCH=abc")
     endif()
-    file(REMOVE ${PREFIX}/missing ${PREFIX}/fail-npm ${PREFIX}/fail-x86_64)
+    file(REMOVE ${PREFIX}/missing ${PREFIX}/foreign ${PREFIX}/fail-npm
+        ${PREFIX}/fail-x86_64)
 endforeach()
+
+# scripts/needs names a tool of the release's that PATH finds first in a
+# file of no Debian package's: an esbuild of the maker's, and not Debian's.
+find_program(DPKG_QUERY dpkg-query)
+if(DPKG_QUERY)
+    stand_in(${PREFIX}/foreign-bin/esbuild "exit 0\n")
+    foreach(path "${PREFIX}/foreign-bin:$ENV{PATH}" "$ENV{PATH}")
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E env "PATH=${path}"
+                ${SOURCE}/scripts/needs --foreign release
+            OUTPUT_VARIABLE foreign COMMAND_ERROR_IS_FATAL ANY)
+        set(named FALSE)
+        if(foreign MATCHES "(^|\n)esbuild ${PREFIX}/foreign-bin/esbuild\n")
+            set(named TRUE)
+        endif()
+        if(foreign MATCHES "(^|\n)esbuild /usr/" OR
+                (NOT named AND path MATCHES "^${PREFIX}/foreign-bin:") OR
+                (named AND NOT path MATCHES "^${PREFIX}/foreign-bin:"))
+            message(FATAL_ERROR "scripts/needs --foreign release with PATH \
+${path}: \"${foreign}\"")
+        endif()
+    endforeach()
+endif()
 
 # Refused where the C++ library is newer than the oldest Debian's.
 file(WRITE ${PREFIX}/libstdc++6 "14.2.0-19")
