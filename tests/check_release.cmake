@@ -100,7 +100,8 @@ set(maker HOME=${hostile} "PATH=${PREFIX}/bin:$ENV{PATH}"
     CFLAGS=-DHOSTILE CXXFLAGS=-DHOSTILE CPPFLAGS=-DHOSTILE LDFLAGS=-static
     CMAKE_GENERATOR=Ninja XDG_CONFIG_HOME=${hostile}/.config
     TAR_OPTIONS=--exclude=README.md GZIP=--rsyncable
-    GIT_CONFIG_GLOBAL=${hostile}/global.gitconfig
+    GIT_CONFIG_GLOBAL=${hostile}/global.gitconfig LC_ALL=C LANGUAGE=pl
+    TZ=Pacific/Kiritimati SIMPSON_OF_THE_MAKER=1
     SOURCE_DATE_EPOCH=1700000000)
 
 # Made here, with the oldest Debian's libraries.
@@ -126,6 +127,20 @@ foreach(workflow default x86_64)
 maker's ${name}")
         endif()
     endforeach()
+    # Nothing but what the build declares, whatever else the maker has.
+    string(REGEX MATCHALL "(^|\n)[A-Za-z_][A-Za-z0-9_]*=" names "${environment}")
+    foreach(name IN LISTS names)
+        string(REGEX REPLACE "^\n|=$" "" name "${name}")
+        if(NOT name MATCHES "^(PATH|HOME|TMPDIR|SOURCE_DATE_EPOCH|GIT_[A-Z_]+|\
+SIMPSON_(PAGE|REPRODUCIBLE)_TESTS|DEBFULLNAME|DEBEMAIL|DEB_BUILD_MAINT_OPTIONS|\
+CMAKE_BUILD_PARALLEL_LEVEL|CTEST_PARALLEL_LEVEL|LC_ALL|PWD|OLDPWD|SHLVL|_)$")
+            message(FATAL_ERROR "the ${workflow} workflow ran with the maker's \
+${name}")
+        endif()
+    endforeach()
+    if(NOT environment MATCHES "(^|\n)LC_ALL=C.UTF-8\n")
+        message(FATAL_ERROR "the ${workflow} workflow ran in the maker's locale")
+    endif()
     if(environment MATCHES "(^|\n)HOME=${hostile}\n")
         message(FATAL_ERROR "the ${workflow} workflow ran in the maker's HOME")
     endif()
