@@ -8,9 +8,9 @@ f is written once, for mpmath's numbers by default, or for doubles with
 Python's math (whose exp and sin are the C library's, as the program's
 are), its terms added in the order the program adds them; the program's
 arithmetic around it is scripts/simpson_program.py's.  check_primitive()
-holds the antiderivative against f, and check_formula() the formula as
-the program writes it, so that a change of f here stops the scripts
-until both follow it.  Changing f: docs/maintaining.md.
+holds the antiderivative against f, check_formula() the formula as the
+program writes it, and check_integral() the integral as the README writes
+it, so that a change of f here stops the scripts until all follow it.  Changing f: docs/maintaining.md.
 """
 
 from mpmath import mp, mpf
@@ -32,6 +32,12 @@ def primitive(x):
     return mp.sqrt(mp.pi) / 2 * mp.erf(x) + x / 2 - mp.cos(x)
 
 
+# The integral from a to b, as the README writes it beside its table of
+# results; HandCopiesMatchTheSource holds the README's copy to this one,
+# and check_integral() holds it to primitive.
+INTEGRAL = "√π/2·(erf(b) − erf(a)) + 0.5·(b − a) + cos a − cos b"
+
+
 def check_primitive():
     """Stops a script whose antiderivative is not that of its f: the
     derivative, numerically, at a few points from -7 to 7."""
@@ -42,6 +48,28 @@ def check_primitive():
             if abs(slope - f(x)) > mpf(10) ** -25:
                 raise SystemExit(f"simpson_f.py: primitive' is {slope} at {x}, "
                                  f"f is {f(x)}: make them one function's")
+
+
+def check_integral():
+    """Stops a script whose INTEGRAL is not the integral of its f: the
+    text read as mpmath's (√π, · and −, cos a its function of a), against
+    primitive(b) - primitive(a), over a few intervals from -7 to 7."""
+    expression = (INTEGRAL.replace("√π", "sqrt(pi)").replace("·", "*")
+                  .replace("−", "-"))
+    for name in ("sin", "cos", "tan"):
+        for end in ("a", "b"):
+            expression = expression.replace(f"{name} {end}", f"{name}({end})")
+    names = {"sqrt": mp.sqrt, "pi": mp.pi, "erf": mp.erf, "sin": mp.sin,
+             "cos": mp.cos, "tan": mp.tan}
+    with mp.workdps(40):
+        for k in range(-14, 14):
+            a, b = mpf(k) / 2 + mpf(1) / 7, mpf(k + 3) / 2 - mpf(1) / 9
+            value = eval(expression, {"__builtins__": {}},
+                         {**names, "a": a, "b": b})
+            if abs(value - (primitive(b) - primitive(a))) > mpf(10) ** -30:
+                raise SystemExit(f"simpson_f.py: INTEGRAL is {value} from {a} "
+                                 f"to {b}, the primitive's difference is "
+                                 f"{primitive(b) - primitive(a)}: make them one")
 
 
 def check_formula():

@@ -106,11 +106,13 @@ function(bare text var)
     set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 bare("${formula}" wanted)
-foreach(copy "main.cpp=3" "tests/program_texts.h=1" "man/simpson.1=2"
-        "man/pl/simpson.1=2" "README.md=1"
-        "packaging/windows/README.txt=1" "CMakeLists.txt=1"
-        "cmake/Packaging.cmake=2" "web/texts-pl.js=1" "web/texts-en.js=1"
-        "web/integral.js=1" "scripts/integral-table=1" "scripts/simpson_f.py=2")
+set(formula_faults "")
+set(formula_copies "main.cpp=3" "tests/program_texts.h=1" "man/simpson.1=2"
+    "man/pl/simpson.1=2" "README.md=1"
+    "packaging/windows/README.txt=1" "CMakeLists.txt=1"
+    "cmake/Packaging.cmake=2" "web/texts-pl.js=1" "web/texts-en.js=1"
+    "web/integral.js=1" "scripts/integral-table=1")
+foreach(copy IN LISTS formula_copies ITEMS "scripts/simpson_f.py=2")
     string(REGEX REPLACE "=.*" "" path "${copy}")
     string(REGEX REPLACE ".*=" "" count "${copy}")
     file(READ ${SOURCE}/${path} text)
@@ -125,10 +127,35 @@ foreach(copy "main.cpp=3" "tests/program_texts.h=1" "man/simpson.1=2"
         string(FIND "${text}" "${wanted}" at)
     endwhile()
     if(NOT found EQUAL count)
-        list(APPEND faults "${path}: ${found} copies of the formula \
+        list(APPEND formula_faults "${path}: ${found} copies of the formula \
 ${formula}, where it has ${count}")
     endif()
 endforeach()
+# Where no copy but the reference's own shows its formula, the reference
+# is the stale one: it alone is named.
+list(LENGTH formula_copies copies)
+list(FILTER formula_faults EXCLUDE REGEX "^scripts/simpson_f.py: ")
+list(LENGTH formula_faults stale)
+if(stale EQUAL copies)
+    set(formula_faults "scripts/simpson_f.py: its FORMULA, ${formula}, is in \
+none of the ${copies} files that show f's formula: the reference is stale")
+endif()
+list(APPEND faults ${formula_faults})
+
+# The integral of f from a to b, as the reference's INTEGRAL (which holds
+# it to its antiderivative) writes it, in the README beside its table of
+# results, once.
+if(NOT reference MATCHES "\nINTEGRAL = \"([^\"]*)\"")
+    list(APPEND faults "scripts/simpson_f.py: no INTEGRAL")
+endif()
+set(integral "${CMAKE_MATCH_1}")
+file(READ ${SOURCE}/README.md readme)
+string(REPLACE "\n" " " readme "${readme}")
+string(REGEX MATCHALL "√π/2[^:]*" shown "${readme}")
+if(NOT shown STREQUAL integral)
+    list(APPEND faults "README.md: the integral is \"${shown}\", where the \
+reference's INTEGRAL is \"${integral}\"")
+endif()
 
 # The oldest Debian that a release's package is for, scripts/release's,
 # is the one that the README and docs/release.md name first.

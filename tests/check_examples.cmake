@@ -132,6 +132,33 @@ if(NOT rows)
     list(APPEND faults "README.md: no table of results found")
 endif()
 
+# The results that main.cpp's opening comment and docs/sine.md give for
+# their answers, as a reader reads them (comment marks and line breaks
+# gone): "the answers A, B, N print R" and "for A, B, N instead of `R`".
+file(READ ${SOURCE}/main.cpp text LIMIT 2000)
+string(REGEX REPLACE "\n// ?" " " text "${text}")
+string(REGEX MATCHALL "the answers [^,]+, [^,]+, [0-9]+ print -?[0-9.e+-]+[0-9]"
+    found "${text}")
+file(READ ${SOURCE}/docs/sine.md sine)
+string(REGEX REPLACE "[ \n]+" " " sine "${sine}")
+string(REGEX MATCHALL "for [^ ,]+, [^ ,]+, [0-9]+ instead of `[^`]+`" more "${sine}")
+foreach(example IN LISTS found more)
+    string(REGEX MATCH "(answers|for) ([^ ,]+), ([^ ,]+), ([0-9]+) (print|instead of) `?([^`]+)`?$"
+        unused "${example}")
+    set(shown "${CMAKE_MATCH_6}")
+    result_for("${CMAKE_MATCH_2}" "${CMAKE_MATCH_3}" "${CMAKE_MATCH_4}" line)
+    if(NOT line STREQUAL "Simpson tako rzecze: ${shown}")
+        list(APPEND faults "main.cpp or docs/sine.md: \"${example}\", where the \
+program prints \"${line}\"")
+    endif()
+endforeach()
+list(LENGTH found in_main)
+list(LENGTH more in_sine)
+if(NOT in_main EQUAL 1 OR NOT in_sine EQUAL 1)
+    list(APPEND faults "main.cpp's opening example or docs/sine.md's result \
+for its answers not found")
+endif()
+
 if(faults)
     list(JOIN faults "\n" shown)
     message(FATAL_ERROR "examples that are not the program's:\n${shown}")
