@@ -163,6 +163,11 @@ describe('the slider', () => {
             await settled(page, query('0', '10', '21'));
             assert.equal(await page.locator('#wykres-bledu .bledy').getAttribute('d'), dots);
             assert.equal(await page.locator('#wykres-bledu .biezacy').getAttribute('data-n'), '21');
+            // A page key: ten steps, up and back.
+            await slider.press('PageUp');
+            await lineFor(page, query('0', '10', '31'));
+            await slider.press('PageDown');
+            await lineFor(page, query('0', '10', '21'));
             await slider.press('ArrowLeft');
             await slider.press('ArrowLeft');
             assert.equal(await lineFor(page, query('0', '10', '19')), results('0', '10', '19').line);

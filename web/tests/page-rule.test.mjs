@@ -35,6 +35,8 @@ async function readAlone(text) {
         const texts = [...svg.querySelectorAll('text')];
         return {
             all: texts.map((t) => t.textContent).join('\n'),
+            weights: Object.fromEntries(texts.map((t) => [t.textContent,
+                                                          getComputedStyle(t).fontWeight])),
             outside: texts.filter((t) => {
                 const b = t.getBBox();
                 return b.x < 0 || b.y < 0 || b.x + b.width > view.width ||
@@ -277,6 +279,11 @@ describe('the rule\'s picture', () => {
             for (const wanted of ['Odpowiedzi: a = 0, b = 1, n = 2.', line, legend]) {
                 assert.ok(read.all.includes(wanted), `${id}: ${wanted}`);
             }
+            // The title in bold above the answers and the program's line.
+            const heading = await own.locator(id === '#zapisz-regule-svg' ? '#regula-naglowek'
+                : '#zbieznosc-naglowek').textContent();
+            assert.deepEqual([read.weights[heading], read.weights['Odpowiedzi: a = 0, b = 1, n = 2.'],
+                              read.weights[line]], ['700', '400', '400'], `${id}: the weights`);
             assert.equal(read.ground, 'rgb(255, 255, 255)');
         }
         const points = await saved('#zapisz-regule-csv');
