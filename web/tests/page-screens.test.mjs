@@ -8,6 +8,7 @@
 import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { languages } from '../languages.js';
 import { answerFor, folder, lineFor, open, query, session, settled } from './page.mjs';
 
 const shared = session('screens');
@@ -369,10 +370,18 @@ describe('without JavaScript', () => {
             const context = await shared.browser.newContext({ javaScriptEnabled: false });
             const page = await context.newPage();
             await page.goto(shared.base + address);
-            assert.ok(await page.getByText(/bez JavaScriptu nie może/).isVisible());
-            assert.ok(await page.getByText(/cannot without JavaScript/).isVisible());
-            const archive = `simpson-${process.env.SIMPSON_VERSION}-src.tar.gz`;
-            assert.equal(await page.locator('code', { hasText: archive }).count(), 2);
+            // Each language's notice, as its texts write it, the archive
+            // named in each.
+            const version = process.env.SIMPSON_VERSION;
+            for (const texts of languages) {
+                const notice = page.locator(`noscript p[lang="${texts.lang}"]`);
+                assert.equal(await notice.textContent(),
+                             texts.noScript(version).replace(/<[^>]+>/g, ''));
+                assert.ok(await notice.isVisible(), texts.lang);
+            }
+            const archive = `simpson-${version}-src.tar.gz`;
+            assert.equal(await page.locator('code', { hasText: archive }).count(),
+                         languages.length);
             for (const hidden of ['#pytania', '#suwak', '#kopiuj', '#jezyki', '#wstep',
                                   '#regula', '#zbieznosc']) {
                 assert.ok(await page.locator(hidden).isHidden(), hidden);

@@ -68,8 +68,66 @@ test('every fixed text has its element, and every element its text', () => {
     assert.match(html, new RegExp(`<title>${first.title}</title>`));
 });
 
-test('the English meaning knows every line the program prints', () => {
-    // The texts between main.cpp's section of texts and its usage.
+// A text left in another language's words: every text, and what every
+// function of texts gives for a few answers, differs from language to
+// language.
+function spoken(texts) {
+    const out = new Map();
+    const walk = (table, path) => {
+        for (const [key, value] of Object.entries(table)) {
+            if (key === 'lang' || key === 'name') {
+                continue;
+            }
+            if (typeof value === 'string') {
+                out.set(path + key, value);
+            } else if (typeof value === 'function') {
+                for (const args of [[2], [7, 8, 9], ['1', '2', '3']]) {
+                    try {
+                        const said = value(...args);
+                        if (typeof said === 'string') {
+                            out.set(`${path}${key}(${args})`, said);
+                        }
+                    } catch {
+                        // A text that takes other arguments.
+                    }
+                }
+            } else if (value !== null && typeof value === 'object' &&
+                       !Array.isArray(value)) {
+                walk(value, path + key + '.');
+            }
+        }
+    };
+    walk(texts, '');
+    return out;
+}
+
+test('no language keeps another\'s words', () => {
+    const all = languages.map((texts) => [texts.lang, spoken(texts)]);
+    for (const [lang, texts] of all) {
+        for (const [other, others] of all) {
+            if (other === lang) {
+                continue;
+            }
+            const same = [...texts].filter(([key, text]) => others.get(key) === text &&
+                /[a-z]{3}/i.test(text.replace(/<[^>]+>|Simpson|simpson/g, '')));
+            assert.deepEqual(same, [], `${lang} as ${other} writes it`);
+        }
+    }
+});
+
+test('every meaning of a language knows every line the program prints', () => {
+    for (const texts of languages.filter((t) => t.meaning !== null)) {
+        for (const message of programMessages()) {
+            assert.notEqual(texts.meaning('Blad: ' + message), null,
+                            `${texts.lang}: ${message}`);
+        }
+        assert.notEqual(texts.meaning('Simpson tako rzecze: 1.70652'), null, texts.lang);
+    }
+});
+
+// The program's messages, from main.cpp's own texts (up to its usage),
+// each with a number for its {}.
+function programMessages() {
     const texts = source.slice(source.indexOf('/*** Texts and the step limit ***/'),
                                source.indexOf('// --help: the usage'));
     const messages = [...texts.matchAll(/"([^"]*)"/g)].map((m) => m[1])
@@ -77,9 +135,10 @@ test('the English meaning knows every line the program prints', () => {
                 !/argument/.test(m))
         .map((m) => m.replace('{}', '12'));
     assert.ok(messages.length > 10);
-    for (const message of messages) {
-        assert.notEqual(en.meaning('Blad: ' + message), null, message);
-    }
+    return messages;
+}
+
+test('the English meaning of a result', () => {
     assert.equal(en.meaning('Simpson tako rzecze: 1.70652'),
                  'Meaning: Thus spoke Simpson: 1.70652.');
 });
