@@ -7,6 +7,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import pl from '../texts-pl.js';
+import { refused } from './messages.mjs';
 import { expected as results } from './results.mjs';
 import { answerFor, ask, heard, limitOf, lineFor, listen, marks, open, query, saidFor, session,
          settled }
@@ -53,9 +54,9 @@ describe('the page served over HTTP', () => {
         ['0', '1', '0', results('0', '1', '0').line],
         ['-3e38', '3e38', '1', results('-3e38', '3e38', '1').line],
         ['0', '1', '2.5', results('0', '1', '2').line],
-        ['0,5', '1', '10', 'Blad: poczatek przedzialu zapisany z przecinkiem (uzyj kropki, np. 0.5)'],
-        ['abc', '1', '10', 'Blad: poczatek przedzialu nie jest liczba (separatorem jest kropka, np. 0.5)'],
-        ['0', '1', '99999999999', 'Blad: liczba krokow poza zakresem liczb typu int'],
+        ['0,5', '1', '10', refused('startWithComma')],
+        ['abc', '1', '10', refused('startNotANumber')],
+        ['0', '1', '99999999999', refused('stepsOutOfRange')],
     ];
     for (const [a, b, n, expected] of rows) {
         test(`${a} ${b} ${n} shows the program's line`, async () => {
@@ -74,7 +75,7 @@ describe('the page served over HTTP', () => {
         assert.ok(Math.abs(Number(line.split(' ').at(-1)) -
                            Number(results('0', '1', '10').exact)) < 1e-5, line);
         assert.equal(await answerFor(page, '0', '1', String(limit + 1)),
-                     `Blad: za duzo krokow (najwyzej ${limit})`);
+                     refused('tooManySteps'));
     });
 
     // What the page cannot pass as one answer it refuses itself, and the
@@ -97,7 +98,7 @@ describe('the page served over HTTP', () => {
     }
     test('a no-break space is the program\'s to refuse', async () => {
         assert.equal(await answerFor(page, '\u00a00', '1', '10'),
-                     'Blad: poczatek przedzialu nie jest liczba (separatorem jest kropka, np. 0.5)');
+                     refused('startNotANumber'));
     });
 
     // What the page says beside the program's line: what the program
@@ -212,7 +213,7 @@ describe('the page served over HTTP', () => {
         await ask(page, '0,5', '1', '10');
         const said = await saidFor(page, query('0,5', '1', '10'));
         assert.deepEqual(said.map((s) => s.id), ['ogloszenie']);
-        assert.match(said[0].text, /^Blad: poczatek przedzialu zapisany z przecinkiem/);
+        assert.ok(said[0].text.startsWith(refused('startWithComma')), said[0].text);
         const live = await page.evaluate(() => [...document.querySelectorAll(
             '[aria-live]:not([aria-live="off"]), [role="status"]')]
             .map((e) => e.parentElement.closest('[aria-live], [role="status"]') === null));
@@ -281,11 +282,10 @@ describe('in English', () => {
         // A refusal is said with its meaning, in English.
         const said = await saidFor(page, query('0,5', '1', '10'));
         assert.deepEqual(said.map((s) => s.pieces.filter(([text]) => text !== '')), [[
-            ['Blad: poczatek przedzialu zapisany z przecinkiem (uzyj kropki, np. 0.5)', 'pl'],
+            [refused('startWithComma'), 'pl'],
             [' Meaning: Error: the start of the interval is written with a comma ' +
              '(use a point, e.g. 0.5).', 'en']]]);
-        assert.equal(await page.locator('#wiersz').textContent(), 'Blad: poczatek ' +
-            'przedzialu zapisany z przecinkiem (uzyj kropki, np. 0.5)');
+        assert.equal(await page.locator('#wiersz').textContent(), refused('startWithComma'));
         assert.equal(await page.locator('#znaczenie').textContent(),
             'Meaning: Error: the start of the interval is written with a comma ' +
             '(use a point, e.g. 0.5).');

@@ -13,6 +13,7 @@ import program from '../program.js';
 import integral from '../integral.js';
 import parts from '../parts.js';
 import sweeps from '../sweep.js';
+import { refused } from './messages.mjs';
 import { expected as results } from './results.mjs';
 
 // A module in bytes, a reactor as the page's: one memory, an empty
@@ -172,7 +173,7 @@ test('the module\'s limit is the program\'s', withWasm, async () => {
     const atLimit = Number(await printed(compiled, `0\n1\n${mostSteps}\n`));
     assert.ok(Math.abs(atLimit - Number(results('0', '1', '10').exact)) < 1e-5, atLimit);
     assert.equal(await printed(compiled, `0\n1\n${mostSteps + 1}\n`),
-                 `Blad: za duzo krokow (najwyzej ${mostSteps})`);
+                 refused('tooManySteps'));
 });
 
 // The rule's points at the limit: the nodes by accumulation from the
