@@ -3,22 +3,8 @@
 # global attributes file holding "* text eol=crlf", its work tree has no
 # changes, its scripts and text files have LF line ends, and the fuzzers'
 # inputs keep their bytes.  Clones into PREFIX.
-find_program(GIT git)
-if(NOT GIT)
-    message("skipped: no git (apt-get install git)")
-    return()
-endif()
-execute_process(COMMAND ${GIT} -C ${SOURCE} rev-parse --show-toplevel
-    OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE status ERROR_QUIET)
-file(REAL_PATH ${SOURCE} source)
-if(status EQUAL 0)
-    file(REAL_PATH "${top}" top)
-endif()
-if(NOT status EQUAL 0 OR NOT top STREQUAL source)
-    message("skipped: the source is no git clone (a source archive)")
-    return()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/own_clone.cmake)
+require_own_clone("")
 
 file(REMOVE_RECURSE ${PREFIX})
 file(WRITE ${PREFIX}/autocrlf/.gitconfig "[core]\n\tautocrlf = true\n")

@@ -5,16 +5,12 @@
 # begun to configure its build, and the folder must be empty once it has
 # ended.  (Ctrl-C at a terminal goes through the same handler, as SIGINT.)
 find_program(PYTHON3 python3)
-find_program(GIT git)
 if(NOT PYTHON3)
     message("skipped: no python3 (apt-get install python3)")
     return()
 endif()
-if(NOT GIT OR NOT EXISTS ${SOURCE}/.git)
-    message("skipped: scripts/mutate copies the sources that git lists, and \
-this source is no git clone")
-    return()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/own_clone.cmake)
+require_own_clone(", whose files git lists for scripts/mutate to copy")
 foreach(signal TERM HUP)
     file(REMOVE_RECURSE ${PREFIX})
     file(MAKE_DIRECTORY ${PREFIX}/tmp)

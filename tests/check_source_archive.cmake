@@ -11,23 +11,8 @@
 #
 # Only a source that is a git clone of its own has a commit to archive: a
 # source archive unpacked inside another git work tree is none.
-find_program(GIT git)
-if(NOT GIT)
-    message("skipped: no git (apt-get install git)")
-    return()
-endif()
-execute_process(COMMAND ${GIT} -C ${SOURCE} rev-parse --show-toplevel
-    OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE status ERROR_QUIET)
-file(REAL_PATH ${SOURCE} source)
-if(status EQUAL 0)
-    file(REAL_PATH "${top}" top)
-endif()
-if(NOT status EQUAL 0 OR NOT top STREQUAL source)
-    message("skipped: the source is no git clone (a source archive), and an \
-archive is made of a commit")
-    return()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/own_clone.cmake)
+require_own_clone(", and an archive is made of a commit")
 execute_process(COMMAND ${GIT} -C ${SOURCE} rev-parse --verify HEAD
     OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE
     COMMAND_ERROR_IS_FATAL ANY)
