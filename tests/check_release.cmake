@@ -249,13 +249,15 @@ foreach(fault epoch missing foreign npm workflow)
             COMMAND ${CMAKE_COMMAND} -E env ${env} ${tree}/scripts/release ${dir}
             RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
         file(GLOB held ${dir}/*)
-        if(status EQUAL 0 OR NOT err MATCHES "${wanted}" OR held OR
+        string(REGEX MATCH "${wanted}" said "${err}")
+        set(log_kept "${CMAKE_MATCH_1}")
+        if(status EQUAL 0 OR said STREQUAL "" OR held OR
                 (dir MATCHES "absent$" AND EXISTS ${dir}))
             message(FATAL_ERROR "scripts/release, ${fault}, into ${dir} \
 (status ${status}):\n${out}${err}")
         endif()
-        if(CMAKE_MATCH_1 AND NOT EXISTS "${CMAKE_MATCH_1}")
-            message(FATAL_ERROR "${fault}: no log kept at ${CMAKE_MATCH_1}")
+        if(NOT log_kept STREQUAL "" AND NOT EXISTS "${log_kept}")
+            message(FATAL_ERROR "${fault}: no log kept at ${log_kept}")
         endif()
     endforeach()
     if(fault STREQUAL "epoch" AND EXISTS ${record}/env-default)
@@ -270,18 +272,20 @@ endforeach()
 find_program(DPKG_QUERY dpkg-query)
 if(DPKG_QUERY)
     stand_in(${PREFIX}/foreign-bin/esbuild "exit 0\n")
-    foreach(path "${PREFIX}/foreign-bin:$ENV{PATH}" "$ENV{PATH}")
+    foreach(first IN ITEMS TRUE FALSE)
+        set(path "$ENV{PATH}")
+        set(wanted "")
+        if(first)
+            set(path "${PREFIX}/foreign-bin:${path}")
+            set(wanted "esbuild ${PREFIX}/foreign-bin/esbuild\n")
+        endif()
         execute_process(
             COMMAND ${CMAKE_COMMAND} -E env "PATH=${path}"
                 ${SOURCE}/scripts/needs --foreign release
             OUTPUT_VARIABLE foreign COMMAND_ERROR_IS_FATAL ANY)
-        set(named FALSE)
-        if(foreign MATCHES "(^|\n)esbuild ${PREFIX}/foreign-bin/esbuild\n")
-            set(named TRUE)
-        endif()
-        if(foreign MATCHES "(^|\n)esbuild /usr/" OR
-                (NOT named AND path MATCHES "^${PREFIX}/foreign-bin:") OR
-                (named AND NOT path MATCHES "^${PREFIX}/foreign-bin:"))
+        string(REGEX MATCH "(^|\n)esbuild [^\n]*\n" named "${foreign}")
+        string(REGEX REPLACE "^\n" "" named "${named}")
+        if(NOT named STREQUAL wanted)
             message(FATAL_ERROR "scripts/needs --foreign release with PATH \
 ${path}: \"${foreign}\"")
         endif()

@@ -34,4 +34,3 @@ execute_process(
     OUTPUT_FILE /dev/null
     ERROR_FILE /dev/null
     COMMAND_ERROR_IS_FATAL ANY)
-

@@ -155,8 +155,7 @@ export function makeSimpsonJobs(I, P) {
                     ruleTrapezoid: rule(job.trapezoidExact[n], job.bound[n]),
                     // Which sums left the range of their numbers: an
                     // error of theirs is not lost but overflowed.
-                    overflowed: { result: !isFinite(job.results[n]),
-                                  rule: !isFinite(job.simpsonExact[n]),
+                    overflowed: { rule: !isFinite(job.simpsonExact[n]),
                                   trapezoid: !isFinite(job.trapezoid[n]) },
                 };
             }),
