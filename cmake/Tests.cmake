@@ -286,8 +286,9 @@ if(NOT CMAKE_CROSSCOMPILING)
         COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
             -DPREFIX=${PROJECT_BINARY_DIR}/ci-run
             -P ${PROJECT_SOURCE_DIR}/tests/check_ci_run.cmake)
-    # scripts/release takes nothing of its maker's environment, and is
-    # made only where its Debian package installs on the oldest Debian.
+    # scripts/release gives the build in its root nothing of its maker's
+    # environment; scripts/build-release names the step that fails, and
+    # builds only where its Debian package installs on the oldest Debian.
     add_test(NAME ReleaseTakesNothingOfItsMaker
         COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
             -DPREFIX=${PROJECT_BINARY_DIR}/release

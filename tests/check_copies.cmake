@@ -158,7 +158,8 @@ reference's INTEGRAL is \"${integral}\"")
 endif()
 
 # The oldest Debian that a release's package is for, scripts/release's,
-# is the one that the README and docs/release.md name first.
+# is the one that the README and docs/release.md name first, and the one
+# that scripts/build-release checks it is on.
 file(READ ${SOURCE}/scripts/release release)
 if(NOT release MATCHES "\noldest=\"Debian ([0-9]+)\"")
     list(APPEND faults "scripts/release: no oldest=\"Debian N\"")
@@ -167,7 +168,8 @@ set(oldest ${CMAKE_MATCH_1})
 foreach(copy
         "README.md=\\*\\*Debian ([0-9]+) or [0-9]+\\*\\*"
         "docs/release.md=\\| Debian ([0-9]+) and [0-9]+,"
-        "docs/release.md=## Made on Debian ([0-9]+)")
+        "docs/release.md=## Made in a Debian ([0-9]+) root"
+        "scripts/build-release=\noldest=\"Debian ([0-9]+)\"")
     string(REGEX REPLACE "=.*" "" path "${copy}")
     string(REGEX REPLACE "^[^=]*=" "" pattern "${copy}")
     file(READ ${SOURCE}/${path} text)

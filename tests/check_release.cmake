@@ -1,19 +1,24 @@
-# scripts/release takes nothing of its maker's environment and leaves
-# nothing in the maker's HOME, and refuses to make a release where its
-# Debian package would not install on the oldest Debian it names.  SOURCE's
-# scripts/release, source-archive, buildinfo and checksums run in a git
-# repository of their own in PREFIX, of a CMakeLists.txt and a README,
-# beside a stand-in of scripts/needs that finds nothing missing and names
-# g++ as what a release takes, with stand-ins first on PATH: cmake, whose
-# workflows record their environment and make a package, in a source that
-# holds its README; npm, which writes its cache where it is told to, and
-# in ~/.npm where not; dpkg-query, which tells the versions of the
-# libraries and of the packages.  The maker's environment holds the
-# variables that would compile into a program, change the generator or
-# leave a file out of an archive, a HOME whose git configuration turns
-# line ends and names a template that leaves files out, and a global git
-# configuration (GIT_CONFIG_GLOBAL) whose hooks would run in the tests;
-# and the repository has, for one release, a replace ref for HEAD.
+# scripts/release builds nothing with its maker's environment, and
+# scripts/build-release, which it runs in its Debian 12 root, builds each
+# package there or says which step failed.  Both run in PREFIX, beside
+# stand-ins of the tools they call, first on PATH.
+#
+# The maker's side: SOURCE's scripts/release, debian-root.bash and
+# source-archive in a git repository of their own (a CMakeLists.txt and a
+# README), a scripts/needs that finds nothing missing, and stand-ins of id
+# (root), debootstrap, mount and umount, which record what they are given,
+# and of chroot, which, for
+# scripts/build-release, records the environment that the build would get
+# and makes a release in the root or fails as it would.
+# The maker's environment holds variables that would compile into a
+# program, change the generator or leave a file out of an archive, a HOME
+# whose git configuration turns line ends and names a template that
+# leaves files out, and a temporary folder whose path has a blank and ü;
+# the repository has, for one release, a replace ref for HEAD.
+#
+# The root's side: SOURCE's scripts/build-release, buildinfo and checksums
+# in an unpacked source, with stand-ins of cmake, whose workflows record
+# their environment and make a package, npm and dpkg-query.
 cmake_minimum_required(VERSION 3.25)
 find_program(GIT git)
 if(NOT GIT)
@@ -33,50 +38,64 @@ function(stand_in path text)
     file(WRITE ${path} "${script}")
     file(CHMOD ${path} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
-foreach(script release source-archive buildinfo checksums)
+# Runs the command with the environment ENV (a list of NAME=VALUE), into
+# the variables status and log.
+function(run env)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} ${ARGN}
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    set(status "${status}" PARENT_SCOPE)
+    set(out "${out}" PARENT_SCOPE)
+    set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+# ---- The maker's side ----
+foreach(script release debian-root.bash source-archive)
     file(COPY ${SOURCE}/scripts/${script} DESTINATION ${tree}/scripts)
 endforeach()
-stand_in(${tree}/scripts/needs "[ \"$1\" = --all ] && echo g++
-[ -f @PREFIX@/missing ] && [ \"$1\" = release ] && printf 'foo\\nbar\\n'
-[ -f @PREFIX@/foreign ] && [ \"$1\" = --foreign ] && echo 'esbuild /x/esbuild'
+stand_in(${tree}/scripts/needs "[ -f @PREFIX@/missing ] && [ \"$1\" = maker ] && printf 'foo\\nbar\\n'
 exit 0\n")
 file(WRITE ${tree}/CMakeLists.txt "project(simpson\n    VERSION 9.9.9\n    LANGUAGES CXX)\n")
 file(WRITE ${tree}/README.md "a line\nand another\n")
-stand_in(${PREFIX}/bin/cmake [=[
+stand_in(${PREFIX}/bin/id [=[
+[ -f "@PREFIX@/not-root" ] && echo 1000 || echo 0
+]=])
+stand_in(${PREFIX}/bin/debootstrap [=[
+echo "$*" >>"@PREFIX@/record/debootstrap"
+[ -f "@PREFIX@/fail-root" ] && { echo "E: no Release file"; exit 1; }
+mkdir -p "$3/etc/apt" "$3/proc" "$3/dev/pts"
+]=])
+stand_in(${PREFIX}/bin/mount [=[
+for last; do :; done
+echo "$last" >>"@PREFIX@/record/mounted"
+]=])
+stand_in(${PREFIX}/bin/umount [=[
+for path; do echo "$path" >>"@PREFIX@/record/unmounted"; done
+]=])
+stand_in(${PREFIX}/bin/chroot [=[
+root=$1
+shift
 case "$*" in
---list-presets=package) printf '  "x86_64"\n' ;;
-'--workflow --preset '*)
-    test -f README.md || exit 1
-    if [ -f "@PREFIX@/fail-$3" ]; then echo "the $3 workflow fails here"; exit 1; fi
-    env >"@PREFIX@/record/env-$3"
-    pwd >"@PREFIX@/record/path-$3"
-    # A test that commits, as the suite's do, runs the hooks that its git
-    # configuration names.
-    git init -q "@PREFIX@/record/commits-$3" &&
-        git -C "@PREFIX@/record/commits-$3" -c user.name=a \
-            -c user.email=a@example.org commit -q --allow-empty -m test
-    mkdir -p "build-$3"
-    echo package >"build-$3/simpson-9.9.9-linux-x86_64.tar.gz" ;;
-*) exit 1 ;;
+*apt-get\ install*)
+    [ -f "@PREFIX@/fail-install" ] && { echo "E: Unable to locate package g++"; exit 1; } ;;
+*/scripts/needs\ release*) echo g++ ;;
+*/scripts/build-release*)
+    echo "$root" >"@PREFIX@/record/root"
+    # The environment that the build gets: its words up to bash, then env.
+    eval "set -- $(for word; do [ "$word" = bash ] && break; printf "'%s' " "$word"; done) env"
+    "$@" >"@PREFIX@/record/env"
+    src=$(echo "$root"/build/simpson-*-src)
+    test -f "$src/README.md" || { echo "no README.md in $src"; exit 1; }
+    if [ -f "@PREFIX@/fail-build" ]; then
+        mkdir -p "$root/build/logs"
+        echo "the whole log of x86_64" >"$root/build/logs/x86_64.log"
+        printf 'the x86_64 workflow\t/build/logs/x86_64.log\n' >"$root/build/failed"
+        exit 1
+    fi
+    echo package >"$root/build/release/simpson-9.9.9-linux-x86_64.tar.gz"
+    echo sums >"$root/build/release/SHA256SUMS" ;;
 esac
+exit 0
 ]=])
-stand_in(${PREFIX}/bin/npm [=[
-if [ -f "@PREFIX@/fail-npm" ]; then echo "npm ERR! the registry is not reached"; exit 1; fi
-cache=$HOME/.npm
-while [ $# -gt 0 ]; do
-    [ "$1" = --cache ] && cache=$2
-    shift
-done
-mkdir -p "$cache/_cacache"
-]=])
-stand_in(${PREFIX}/bin/dpkg-query [=[
-case "$*" in
-*'${Version}'\ libstdc++6) cat "@PREFIX@/libstdc++6" ;;
-*'${Version}'\ *) echo 2.36-9 ;;
-*) printf 'installed\tg++\t4:12.2.0-3\t\t, gcc\n' ;;
-esac
-]=])
-file(WRITE ${PREFIX}/libstdc++6 "12.2.0-14+deb12u1")
 
 file(WRITE ${hostile}/template/info/attributes "* export-ignore\n")
 file(WRITE ${hostile}/.gitconfig "[core]\n\tautocrlf = true
@@ -90,70 +109,24 @@ foreach(command
             ${GIT} ${command}
         WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-# A global git configuration, named by GIT_CONFIG_GLOBAL, whose hooks
-# leave a mark when they run.
-file(WRITE ${hostile}/global.gitconfig "[core]\n\thooksPath = ${hostile}/hooks\n")
-file(WRITE ${hostile}/hooks/pre-commit "#!/bin/sh\ntouch ${PREFIX}/hooked\n")
-file(CHMOD ${hostile}/hooks/pre-commit PERMISSIONS OWNER_READ OWNER_WRITE
-    OWNER_EXECUTE)
-set(maker HOME=${hostile} "PATH=${PREFIX}/bin:$ENV{PATH}"
+set(odd "${PREFIX}/tmp with a blank and ü")
+file(MAKE_DIRECTORY ${odd})
+set(maker HOME=${hostile} "PATH=${PREFIX}/bin:$ENV{PATH}" "TMPDIR=${odd}"
     CFLAGS=-DHOSTILE CXXFLAGS=-DHOSTILE CPPFLAGS=-DHOSTILE LDFLAGS=-static
     CMAKE_GENERATOR=Ninja XDG_CONFIG_HOME=${hostile}/.config
     TAR_OPTIONS=--exclude=README.md GZIP=--rsyncable
-    GIT_CONFIG_GLOBAL=${hostile}/global.gitconfig LC_ALL=C LANGUAGE=pl
-    TZ=Pacific/Kiritimati SIMPSON_OF_THE_MAKER=1
+    GIT_CONFIG_GLOBAL=${hostile}/.gitconfig LC_ALL=C LANGUAGE=pl
+    TZ=Pacific/Kiritimati SIMPSON_OF_THE_MAKER=1 DEBEMAIL=a@example.org
     SOURCE_DATE_EPOCH=1700000000)
 
-# Made here, with the oldest Debian's libraries.
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${maker} ${tree}/scripts/release
-        ${PREFIX}/out
-    RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+run("${maker}" ${tree}/scripts/release ${PREFIX}/out)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "scripts/release failed (${status}):\n${log}")
+    message(FATAL_ERROR "scripts/release failed (${status}):\n${out}${err}")
 endif()
 file(GLOB made RELATIVE ${PREFIX}/out ${PREFIX}/out/*)
-set(expected SHA256SUMS simpson-9.9.9-linux-x86_64.tar.gz
-    simpson-9.9.9-src.tar.gz simpson-9.9.9.buildinfo)
+set(expected SHA256SUMS simpson-9.9.9-linux-x86_64.tar.gz simpson-9.9.9-src.tar.gz)
 if(NOT made STREQUAL expected)
     message(FATAL_ERROR "the release holds ${made}, not ${expected}")
-endif()
-foreach(workflow default x86_64)
-    file(READ ${record}/env-${workflow} environment)
-    foreach(name CFLAGS CXXFLAGS CPPFLAGS LDFLAGS CMAKE_GENERATOR
-            XDG_CONFIG_HOME TAR_OPTIONS GZIP)
-        if(environment MATCHES "(^|\n)${name}=")
-            message(FATAL_ERROR "the ${workflow} workflow ran with the \
-maker's ${name}")
-        endif()
-    endforeach()
-    # Nothing but what the build declares, whatever else the maker has.
-    string(REGEX MATCHALL "(^|\n)[A-Za-z_][A-Za-z0-9_]*=" names "${environment}")
-    foreach(name IN LISTS names)
-        string(REGEX REPLACE "^\n|=$" "" name "${name}")
-        if(NOT name MATCHES "^(PATH|HOME|TMPDIR|SOURCE_DATE_EPOCH|GIT_[A-Z_]+|\
-SIMPSON_(PAGE|REPRODUCIBLE)_TESTS|DEBFULLNAME|DEBEMAIL|DEB_BUILD_MAINT_OPTIONS|\
-CMAKE_BUILD_PARALLEL_LEVEL|CTEST_PARALLEL_LEVEL|LC_ALL|PWD|OLDPWD|SHLVL|_)$")
-            message(FATAL_ERROR "the ${workflow} workflow ran with the maker's \
-${name}")
-        endif()
-    endforeach()
-    if(NOT environment MATCHES "(^|\n)LC_ALL=C.UTF-8\n")
-        message(FATAL_ERROR "the ${workflow} workflow ran in the maker's locale")
-    endif()
-    if(environment MATCHES "(^|\n)HOME=${hostile}\n")
-        message(FATAL_ERROR "the ${workflow} workflow ran in the maker's HOME")
-    endif()
-    if(NOT environment MATCHES "(^|\n)SOURCE_DATE_EPOCH=1700000000\n")
-        message(FATAL_ERROR "the ${workflow} workflow lost SOURCE_DATE_EPOCH")
-    endif()
-endforeach()
-if(EXISTS ${PREFIX}/hooked)
-    message(FATAL_ERROR "the maker's git hooks ran in the release's workflows")
-endif()
-file(GLOB left RELATIVE ${hostile} ${hostile}/*)
-if(NOT left STREQUAL ".gitconfig;global.gitconfig;hooks;template")
-    message(FATAL_ERROR "the release left in the maker's HOME: ${left}")
 endif()
 execute_process(COMMAND tar -xzf ${PREFIX}/out/simpson-9.9.9-src.tar.gz
         simpson-9.9.9-src/README.md -O
@@ -161,28 +134,43 @@ execute_process(COMMAND tar -xzf ${PREFIX}/out/simpson-9.9.9-src.tar.gz
 if(NOT readme STREQUAL "a line\nand another\n")
     message(FATAL_ERROR "the source archive's README.md: \"${readme}\"")
 endif()
-file(READ ${PREFIX}/out/simpson-9.9.9.buildinfo buildinfo)
-if(NOT buildinfo MATCHES "\nInstalled-Build-Depends:\n g\\+\\+ \\(= 4:12.2.0-3\\)\n")
-    message(FATAL_ERROR "the record of the release lacks its packages:\n\
-${buildinfo}")
+# A root of Debian 12, at a plain path whatever the temporary folder's.
+file(READ ${record}/debootstrap debootstrap)
+file(READ ${record}/root root)
+if(NOT debootstrap MATCHES "^--variant=minbase bookworm /[A-Za-z0-9/._-]+ http"
+        OR NOT root MATCHES "^/[A-Za-z0-9/._-]+\n$")
+    message(FATAL_ERROR "made the root with \"${debootstrap}\", built in ${root}")
 endif()
-
-# A temporary folder whose path has a blank and a letter beyond ASCII puts
-# neither into the build's path, nor into the builds' temporary folder.
-set(odd "${PREFIX}/tmp with a blank and ü")
-file(MAKE_DIRECTORY ${odd})
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${maker} "TMPDIR=${odd}"
-        ${tree}/scripts/release ${PREFIX}/odd
-    RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
-file(READ ${record}/path-x86_64 path)
-file(READ ${record}/env-x86_64 environment)
-string(REGEX MATCH "(^|\n)TMPDIR=([^\n]*)" unused "${environment}")
-set(builds_tmp "${CMAKE_MATCH_2}")
-if(NOT status EQUAL 0 OR NOT path MATCHES "^[A-Za-z0-9/._-]+\n$"
-        OR NOT builds_tmp MATCHES "^[A-Za-z0-9/._-]+$")
-    message(FATAL_ERROR "with TMPDIR=${odd} (status ${status}), built in \
-${path} with TMPDIR=${builds_tmp}:\n${log}")
+# The build, in the root, gets only what it declares, whatever else the
+# maker has.
+file(STRINGS ${record}/env environment)
+set(wanted PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/build/home
+    TMPDIR=/build/tmp LC_ALL=C.UTF-8 SOURCE_DATE_EPOCH=1700000000)
+foreach(word IN LISTS environment)
+    if(NOT word MATCHES "^(PATH|HOME|TMPDIR|LC_ALL|SOURCE_DATE_EPOCH|\
+NODE_EXTRA_CA_CERTS|DEBFULLNAME|DEBEMAIL|DEB_BUILD_MAINT_OPTIONS|\
+CMAKE_BUILD_PARALLEL_LEVEL|CTEST_PARALLEL_LEVEL)=")
+        message(FATAL_ERROR "the build in the root got the maker's ${word}")
+    endif()
+endforeach()
+foreach(word IN LISTS wanted ITEMS DEBEMAIL=a@example.org)
+    if(NOT word IN_LIST environment)
+        message(FATAL_ERROR "the build in the root lacks ${word}: ${environment}")
+    endif()
+endforeach()
+# Every mount of the root's is gone before the work folder is removed.
+file(STRINGS ${record}/mounted mounted)
+file(STRINGS ${record}/unmounted unmounted)
+list(SORT mounted)
+list(SORT unmounted)
+if(NOT mounted OR NOT mounted STREQUAL unmounted)
+    message(FATAL_ERROR "mounted ${mounted}, unmounted ${unmounted}")
+endif()
+file(GLOB left RELATIVE ${hostile} ${hostile}/*)
+file(GLOB tmp_left "${odd}/*")
+if(NOT left STREQUAL ".gitconfig;template" OR tmp_left)
+    message(FATAL_ERROR "the release left in the maker's HOME ${left}, in \
+its temporary folder ${tmp_left}")
 endif()
 
 # A replace ref for HEAD, of another time, gives the release neither its
@@ -197,58 +185,59 @@ execute_process(
 execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${PREFIX}
         ${GIT} -C ${tree} replace HEAD ${other}
     COMMAND_ERROR_IS_FATAL ANY)
-list(FILTER maker EXCLUDE REGEX "^SOURCE_DATE_EPOCH=")
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env --unset=SOURCE_DATE_EPOCH ${maker}
-        ${tree}/scripts/release ${PREFIX}/replaced
-    RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
-file(READ ${record}/env-x86_64 environment)
-if(NOT status EQUAL 0 OR NOT environment MATCHES "(^|\n)SOURCE_DATE_EPOCH=${own}\n")
+set(unset_epoch ${maker})
+list(FILTER unset_epoch EXCLUDE REGEX "^SOURCE_DATE_EPOCH=")
+run("${unset_epoch}" ${CMAKE_COMMAND} -E env --unset=SOURCE_DATE_EPOCH
+    ${tree}/scripts/release ${PREFIX}/replaced)
+file(STRINGS ${record}/env environment)
+if(NOT status EQUAL 0 OR NOT "SOURCE_DATE_EPOCH=${own}" IN_LIST environment)
     message(FATAL_ERROR "with a replace ref for HEAD, SOURCE_DATE_EPOCH is not the \
-commit's own ${own} (status ${status}):\n${log}")
+commit's own ${own} (status ${status}):\n${out}${err}")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${PREFIX}
         ${GIT} -C ${tree} replace -d HEAD
     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
-list(APPEND maker SOURCE_DATE_EPOCH=1700000000)
 
 # Each way a release fails before it is whole leaves DIR as it was (here
 # not there at all, and then empty) and says so on standard error in one
 # line; the whole log of a failed step is kept in the temporary folder.  A
-# SOURCE_DATE_EPOCH that is no whole number is refused before any work;
-# the lines that name what is missing end as lines do.
+# SOURCE_DATE_EPOCH that is no whole number is refused before any work.
 file(MAKE_DIRECTORY ${PREFIX}/tmp ${PREFIX}/empty)
-set(kept "(${PREFIX}/tmp/simpson-release-[a-z0-9_]+\\.[A-Za-z0-9]+)")
-foreach(fault epoch missing foreign npm workflow)
+set(kept "(${PREFIX}/tmp/simpson-release-log\\.[A-Za-z0-9]+)")
+foreach(fault epoch missing not-root root install build)
     set(env ${maker} TMPDIR=${PREFIX}/tmp)
+    set(log_text "")
     if(fault STREQUAL "epoch")
         list(APPEND env SOURCE_DATE_EPOCH=abc)
         string(CONCAT wanted "^scripts/release: SOURCE_DATE_EPOCH is "
             "'abc', not a whole number of seconds since 1970\n$")
     elseif(fault STREQUAL "missing")
-        file(WRITE ${PREFIX}/missing "")
-        string(CONCAT wanted "^scripts/release: missing; install on "
-            "Debian 12 with\n.*\n      foo bar\n$")
-    elseif(fault STREQUAL "foreign")
-        file(WRITE ${PREFIX}/foreign "")
-        string(CONCAT wanted "^scripts/release: first on PATH and of no "
-            "Debian package: esbuild \\(/x/esbuild\\); a release runs only "
-            "the tools that its .buildinfo records\n$")
-    elseif(fault STREQUAL "npm")
-        file(WRITE ${PREFIX}/fail-npm "")
-        string(CONCAT wanted "^scripts/release: npm ci \\(the page's "
-            "driver\\) failed; its whole log is ${kept}\n$")
+        string(CONCAT wanted "^scripts/release: missing; install with "
+            "apt-get install --no-install-recommends foo bar\n$")
+    elseif(fault STREQUAL "not-root")
+        string(CONCAT wanted "^scripts/release: makes a Debian 12 root .* "
+            "need root: sudo scripts/release [^\n]*\n$")
+    elseif(fault STREQUAL "root")
+        string(CONCAT wanted "^scripts/release: making the Debian 12 root "
+            "failed; its whole log is ${kept}\n$")
+        set(log_text "E: no Release file")
+    elseif(fault STREQUAL "install")
+        string(CONCAT wanted "^scripts/release: installing the release's "
+            "packages in the root failed; its whole log is ${kept}\n$")
+        set(log_text "E: Unable to locate package g\\+\\+")
     else()
-        file(WRITE ${PREFIX}/fail-x86_64 "")
         string(CONCAT wanted "^scripts/release: the x86_64 workflow "
             "failed; its whole log is ${kept}\n$")
+        set(log_text "^the whole log of x86_64\n$")
     endif()
-    file(REMOVE ${record}/env-default)
+    file(WRITE ${PREFIX}/${fault} "")
+    file(WRITE ${PREFIX}/fail-${fault} "")
+    file(REMOVE ${record}/debootstrap)
     foreach(dir ${PREFIX}/absent ${PREFIX}/empty)
-        execute_process(
-            COMMAND ${CMAKE_COMMAND} -E env ${env} ${tree}/scripts/release ${dir}
-            RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        run("${env}" ${tree}/scripts/release ${dir})
         file(GLOB held ${dir}/*)
+        # What a failed build printed before it failed comes first.
+        string(REGEX REPLACE "^no README[^\n]*\n" "" err "${err}")
         string(REGEX MATCH "${wanted}" said "${err}")
         set(log_kept "${CMAKE_MATCH_1}")
         if(status EQUAL 0 OR said STREQUAL "" OR held OR
@@ -256,16 +245,132 @@ foreach(fault epoch missing foreign npm workflow)
             message(FATAL_ERROR "scripts/release, ${fault}, into ${dir} \
 (status ${status}):\n${out}${err}")
         endif()
-        if(NOT log_kept STREQUAL "" AND NOT EXISTS "${log_kept}")
-            message(FATAL_ERROR "${fault}: no log kept at ${log_kept}")
+        if(NOT log_kept STREQUAL "")
+            file(READ "${log_kept}" text)
+            if(NOT text MATCHES "${log_text}")
+                message(FATAL_ERROR "${fault}: the log kept, ${log_kept}: ${text}")
+            endif()
         endif()
     endforeach()
-    if(fault STREQUAL "epoch" AND EXISTS ${record}/env-default)
-        message(FATAL_ERROR "scripts/release worked with SOURCE_DATE_EPOCH=abc")
+    if(fault MATCHES "^(epoch|missing|not-root)$" AND EXISTS ${record}/debootstrap)
+        message(FATAL_ERROR "scripts/release made a root with ${fault}")
     endif()
-    file(REMOVE ${PREFIX}/missing ${PREFIX}/foreign ${PREFIX}/fail-npm
-        ${PREFIX}/fail-x86_64)
+    file(REMOVE ${PREFIX}/${fault} ${PREFIX}/fail-${fault})
 endforeach()
+
+# ---- The root's side ----
+set(src ${PREFIX}/build/simpson-9.9.9-src)
+set(release ${PREFIX}/build/release)
+file(MAKE_DIRECTORY ${src}/scripts ${release} ${PREFIX}/build/home)
+foreach(script build-release buildinfo checksums)
+    file(COPY ${SOURCE}/scripts/${script} DESTINATION ${src}/scripts)
+endforeach()
+stand_in(${src}/scripts/needs "[ -f @PREFIX@/missing ] && [ \"$1\" = release ] && printf 'foo\\nbar\\n'
+exit 0\n")
+file(COPY ${tree}/CMakeLists.txt ${tree}/README.md DESTINATION ${src})
+file(WRITE ${release}/simpson-9.9.9-src.tar.gz "source")
+stand_in(${PREFIX}/root-bin/cmake [=[
+case "$*" in
+--list-presets=package) printf '  "x86_64"\n' ;;
+'--workflow --preset '*)
+    test -f README.md || exit 1
+    if [ -f "@PREFIX@/fail-$3" ]; then echo "the $3 workflow fails here"; exit 1; fi
+    env >"@PREFIX@/record/env-$3"
+    # A test that commits, as the suite's do, runs the hooks that its git
+    # configuration names.
+    git init -q "@PREFIX@/record/commits-$3" &&
+        git -C "@PREFIX@/record/commits-$3" -c user.name=a \
+            -c user.email=a@example.org commit -q --allow-empty -m test
+    rm -rf "build-$3" && mkdir "build-$3"
+    [ -f "@PREFIX@/no-package" ] ||
+        echo package >"build-$3/simpson-9.9.9-linux-x86_64.tar.gz" ;;
+*) exit 1 ;;
+esac
+]=])
+stand_in(${PREFIX}/root-bin/npm [=[
+if [ -f "@PREFIX@/fail-npm" ]; then echo "npm ERR! the registry is not reached"; exit 1; fi
+mkdir -p "$HOME/.npm/_cacache"
+]=])
+stand_in(${PREFIX}/root-bin/dpkg-query [=[
+case "$*" in
+*'${Version}'\ libstdc++6) cat "@PREFIX@/libstdc++6" ;;
+*'${Version}'\ *) echo 2.36-9 ;;
+*) printf 'installed\tg++\t4:12.2.0-3\nconfig-files\told\t1\ninstalled\tbash\t5.2.15-2+b7\n' ;;
+esac
+]=])
+file(WRITE ${PREFIX}/libstdc++6 "12.2.0-14+deb12u1")
+# A global git configuration whose hooks leave a mark when they run.
+file(WRITE ${PREFIX}/global.gitconfig "[core]\n\thooksPath = ${PREFIX}/hooks\n")
+file(WRITE ${PREFIX}/hooks/pre-commit "#!/bin/sh\ntouch ${PREFIX}/hooked\n")
+file(CHMOD ${PREFIX}/hooks/pre-commit PERMISSIONS OWNER_READ OWNER_WRITE
+    OWNER_EXECUTE)
+set(in_root "PATH=${PREFIX}/root-bin:$ENV{PATH}" HOME=${PREFIX}/build/home
+    LC_ALL=C.UTF-8 SOURCE_DATE_EPOCH=1700000000
+    GIT_CONFIG_GLOBAL=${PREFIX}/global.gitconfig)
+set(build_release env -i ${in_root}
+    bash ${src}/scripts/build-release 0123abc ${release})
+
+run("" ${build_release})
+file(GLOB made RELATIVE ${release} ${release}/*)
+set(expected SHA256SUMS simpson-9.9.9-linux-x86_64.tar.gz
+    simpson-9.9.9-src.tar.gz simpson-9.9.9.buildinfo)
+if(NOT status EQUAL 0 OR NOT made STREQUAL expected)
+    message(FATAL_ERROR "scripts/build-release (status ${status}) made \
+${made}, not ${expected}:\n${out}${err}")
+endif()
+file(READ ${release}/simpson-9.9.9.buildinfo buildinfo)
+string(CONCAT wanted "\nCommit: 0123abc\n.*\nInstalled-Build-Depends:\n"
+    " bash \\(= 5.2.15-2\\+b7\\),\n g\\+\\+ \\(= 4:12.2.0-3\\)\n$")
+if(NOT buildinfo MATCHES "${wanted}")
+    message(FATAL_ERROR "the record of the release lacks the root's \
+packages:\n${buildinfo}")
+endif()
+file(READ ${record}/env-x86_64 environment)
+if(NOT environment MATCHES "\nSIMPSON_PAGE_TESTS=required\n"
+        OR NOT environment MATCHES "\nSIMPSON_REPRODUCIBLE_TESTS=required\n")
+    message(FATAL_ERROR "the workflows may skip tests:\n${environment}")
+endif()
+if(EXISTS ${PREFIX}/hooked)
+    message(FATAL_ERROR "git hooks of a global configuration ran in the workflows")
+endif()
+
+# Each step that fails is named, with its log, for scripts/release.
+foreach(fault npm x86_64 no-package)
+    file(REMOVE_RECURSE ${release} ${PREFIX}/build/failed)
+    file(MAKE_DIRECTORY ${release})
+    file(WRITE ${PREFIX}/fail-${fault} "")
+    file(WRITE ${PREFIX}/${fault} "")
+    run("" ${build_release})
+    file(READ ${PREFIX}/build/failed failed)
+    if(fault STREQUAL "npm")
+        set(wanted "^npm ci \\(the page's driver\\)\t([^\n]*/logs/npm.log)\n$")
+        set(log_text "npm ERR! the registry is not reached")
+    elseif(fault STREQUAL "x86_64")
+        set(wanted "^the x86_64 workflow\t([^\n]*/logs/x86_64.log)\n$")
+        set(log_text "the x86_64 workflow fails here")
+    else()
+        set(wanted "^the x86_64 workflow \\(it made no package\\)\t([^\n]*)\n$")
+        set(log_text "")
+    endif()
+    if(status EQUAL 0 OR NOT failed MATCHES "${wanted}")
+        message(FATAL_ERROR "scripts/build-release, ${fault} (status ${status}), \
+wrote \"${failed}\":\n${out}${err}")
+    endif()
+    file(READ "${CMAKE_MATCH_1}" text)
+    if(NOT text MATCHES "${log_text}")
+        message(FATAL_ERROR "${fault}: the log ${CMAKE_MATCH_1} holds: ${text}")
+    endif()
+    file(REMOVE ${PREFIX}/fail-${fault} ${PREFIX}/${fault})
+endforeach()
+
+# Refused where the C++ library is newer than the oldest Debian's.
+file(WRITE ${PREFIX}/libstdc++6 "14.2.0-19")
+run("" ${build_release})
+string(REPLACE "\n" " " said "${err}")
+if(status EQUAL 0 OR NOT said MATCHES "built on Debian 12.*libstdc\\+\\+6 is 14.2.0-19")
+    message(FATAL_ERROR "scripts/build-release with libstdc++6 14.2.0-19 \
+(status ${status}):\n${out}${err}")
+endif()
 
 # scripts/needs names a tool of the release's that PATH finds first in a
 # file of no Debian package's: an esbuild of the maker's, and not Debian's.
@@ -290,18 +395,5 @@ if(DPKG_QUERY)
 ${path}: \"${foreign}\"")
         endif()
     endforeach()
-endif()
-
-# Refused where the C++ library is newer than the oldest Debian's.
-file(WRITE ${PREFIX}/libstdc++6 "14.2.0-19")
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${maker} ${tree}/scripts/release
-        ${PREFIX}/refused
-    RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
-string(REPLACE "\n" " " said "${log}")
-if(status EQUAL 0 OR NOT said MATCHES "made on Debian 12.*libstdc\\+\\+6 is 14.2.0-19"
-        OR EXISTS ${PREFIX}/refused)
-    message(FATAL_ERROR "scripts/release with libstdc++6 14.2.0-19 (status \
-${status}):\n${log}")
 endif()
 file(REMOVE_RECURSE ${PREFIX})
