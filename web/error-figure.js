@@ -10,258 +10,252 @@
 // table holds the same numbers as text: each drawn, and each written with
 // its sure digits (the errors job of worker.js decides both).
 
-import simpsonDraw from './draw.js';
+import * as simpsonDraw from './draw.js';
 import simpsonIntegral from './integral.js';
 
-const simpsonErrorFigure = (function () {
-    var D = simpsonDraw;
+var D = simpsonDraw;
 
-    // How far above a rule's own error its slope line runs: a decade.
-    var ABOVE = 10;
+// How far above a rule's own error its slope line runs: a decade.
+var ABOVE = 10;
 
-    // The line of slope rise through the point (n, error), log10 error
-    // against log10 n, from 1 step to last, cut where it leaves the frame.
-    function slope(svg, name, n, error, rise, last, axes) {
-        var ax = Math.log10(n);
-        var ay = Math.log10(error);
-        var at = function (x) {
-            return ay + rise * (x - ax);
-        };
-        var from = Math.max(0, ax - (axes.top - ay) / -rise);
-        var to = Math.min(Math.log10(last), ax + (ay - axes.bottom) / -rise);
-        if (!(to > from)) {
-            return;
-        }
-        D.element(svg, 'line', { class: name, x1: axes.sx(from), y1: axes.sy(at(from)),
-                                 x2: axes.sx(to), y2: axes.sy(at(to)) });
+// The line of slope rise through the point (n, error), log10 error
+// against log10 n, from 1 step to last, cut where it leaves the frame.
+function slope(svg, name, n, error, rise, last, axes) {
+    var ax = Math.log10(n);
+    var ay = Math.log10(error);
+    var at = function (x) {
+        return ay + rise * (x - ax);
+    };
+    var from = Math.max(0, ax - (axes.top - ay) / -rise);
+    var to = Math.min(Math.log10(last), ax + (ay - axes.bottom) / -rise);
+    if (!(to > from)) {
+        return;
     }
+    D.element(svg, 'line', { class: name, x1: axes.sx(from), y1: axes.sy(at(from)),
+                             x2: axes.sx(to), y2: axes.sy(at(to)) });
+}
 
-    // The point of most steps where a series lies above double rounding:
-    // where the rule's own error is in its asymptotic law, which its line
-    // then shows.
-    function anchor(points, key) {
-        var found = null;
-        points.forEach(function (p) {
-            if (p[key] !== null && p[key] > 0) {
-                found = p;
+// The point of most steps where a series lies above double rounding:
+// where the rule's own error is in its asymptotic law, which its line
+// then shows.
+function anchor(points, key) {
+    var found = null;
+    points.forEach(function (p) {
+        if (p[key] !== null && p[key] > 0) {
+            found = p;
+        }
+    });
+    return found;
+}
+
+// Half a unit of the sixth significant digit of the exact value: about
+// what printing six digits adds (at most half a unit of the printed
+// number's own sixth digit).
+export function floorOf(exact) {
+    return exact === null || exact.value === 0 ? 0 : 0.5 * Math.pow(10,
+        Math.floor(Math.log10(Math.abs(exact.value))) - 5);
+}
+
+// Ticks at 1, 2, 5 times the powers of ten up to the limit, and the
+// limit itself; the labelled ones fewer on a narrow figure.
+function stepTicks(limit, wide) {
+    var out = [];
+    for (var p = 1; p <= limit; p *= 10) {
+        [1, 2, 5].forEach(function (k) {
+            if (k * p < limit * 0.8 && (wide || k === 1)) {
+                out.push(k * p);
             }
         });
-        return found;
     }
+    out.push(limit);
+    return out.map(function (v) {
+        return { value: Math.log10(v), label: String(v) };
+    });
+}
 
-    // Half a unit of the sixth significant digit of the exact value: about
-    // what printing six digits adds (at most half a unit of the printed
-    // number's own sixth digit).
-    function floorOf(exact) {
-        return exact === null || exact.value === 0 ? 0 : 0.5 * Math.pow(10,
-            Math.floor(Math.log10(Math.abs(exact.value))) - 5);
-    }
-
-    // Ticks at 1, 2, 5 times the powers of ten up to the limit, and the
-    // limit itself; the labelled ones fewer on a narrow figure.
-    function stepTicks(limit, wide) {
-        var out = [];
-        for (var p = 1; p <= limit; p *= 10) {
-            [1, 2, 5].forEach(function (k) {
-                if (k * p < limit * 0.8 && (wide || k === 1)) {
-                    out.push(k * p);
-                }
-            });
-        }
-        out.push(limit);
-        return out.map(function (v) {
-            return { value: Math.log10(v), label: String(v) };
-        });
-    }
-
-    // Draws the figure into svg for data {exact, points} (the errors job of
-    // worker.js) and the step limit, with texts; marks n steps.
-    function draw(svg, data, limit, n, texts) {
-        // The sizes of the errors, which the axes show: each as decided
-        // (its digits sure), null where none is.
-        var points = data.points.map(function (p) {
-            var size = function (e) {
-                return e === null ? null : Math.abs(e.value);
-            };
-            return { n: p.n, result: size(p.result), trapezoid: size(p.trapezoid),
-                     rule: size(p.rule), ruleTrapezoid: size(p.ruleTrapezoid) };
-        });
-        var shown = points.filter(function (p) {
-            return p.result > 0;
-        });
-        var zero = points.filter(function (p) {
-            return p.result === 0;
-        }).length;
-        var notFinite = points.filter(function (p) {
-            return p.result === null;
-        }).length;
-        var floor = floorOf(data.exact);
-        var exactText = data.exact === null ? texts.tooSmall : data.exact.text;
-        var title = texts.errorTitle(limit);
-        var left = texts.errorLeft(zero, notFinite);
-        var values = [];
-        points.forEach(function (p) {
-            ['result', 'trapezoid', 'rule', 'ruleTrapezoid'].forEach(function (key) {
-                if (p[key] > 0) {
-                    values.push(Math.log10(p[key]));
-                }
-            });
-        });
-        if (values.length === 0) {
-            var empty = D.frame(svg, title, texts.errorNone + left + '.');
-            D.element(svg, 'text', { x: (empty.left + empty.right) / 2,
-                                     y: (empty.top + empty.bottom) / 2,
-                                     'text-anchor': 'middle' },
-                      zero === points.length ? texts.errorExact
-                                             : texts.errorNoFinite);
-            return;
-        }
-        var simpson = anchor(points, 'rule');
-        var trapezoid = anchor(points, 'ruleTrapezoid');
-        var plot = D.frame(svg, title, texts.errorDescription(exactText, left,
-            texts.errorAnchors(simpson && simpson.n, trapezoid && trapezoid.n)));
-        if (floor > 0) {
-            values.push(Math.log10(floor));
-        }
-        // Whole decades, so that at least two ticks are labelled.
-        var bottom = Math.floor(Math.min.apply(null, values) - 0.3);
-        var top = Math.ceil(Math.max.apply(null, values) + 0.3);
-        // Room for the slope lines where they start, a decade up.
-        [simpson && simpson.rule, trapezoid && trapezoid.ruleTrapezoid].forEach(function (e) {
-            if (e) {
-                top = Math.max(top, Math.ceil(Math.log10(e * ABOVE) + 0.3));
+// Draws the figure into svg for data {exact, points} (the errors job of
+// worker.js) and the step limit, with texts; marks n steps.
+export function draw(svg, data, limit, n, texts) {
+    // The sizes of the errors, which the axes show: each as decided
+    // (its digits sure), null where none is.
+    var points = data.points.map(function (p) {
+        var size = function (e) {
+            return e === null ? null : Math.abs(e.value);
+        };
+        return { n: p.n, result: size(p.result), trapezoid: size(p.trapezoid),
+                 rule: size(p.rule), ruleTrapezoid: size(p.ruleTrapezoid) };
+    });
+    var shown = points.filter(function (p) {
+        return p.result > 0;
+    });
+    var zero = points.filter(function (p) {
+        return p.result === 0;
+    }).length;
+    var notFinite = points.filter(function (p) {
+        return p.result === null;
+    }).length;
+    var floor = floorOf(data.exact);
+    var exactText = data.exact === null ? texts.tooSmall : data.exact.text;
+    var title = texts.errorTitle(limit);
+    var left = texts.errorLeft(zero, notFinite);
+    var values = [];
+    points.forEach(function (p) {
+        ['result', 'trapezoid', 'rule', 'ruleTrapezoid'].forEach(function (key) {
+            if (p[key] > 0) {
+                values.push(Math.log10(p[key]));
             }
         });
-        var axes = { sx: D.scale(0, Math.log10(limit), plot.left, plot.right),
-                     sy: D.scale(bottom, top, plot.bottom, plot.top),
-                     top: top, bottom: bottom };
-        if (simpson !== null) {
-            slope(svg, 'nachylenie', simpson.n, simpson.rule * ABOVE, -4, limit, axes);
+    });
+    if (values.length === 0) {
+        var empty = D.frame(svg, title, texts.errorNone + left + '.');
+        D.element(svg, 'text', { x: (empty.left + empty.right) / 2,
+                                 y: (empty.top + empty.bottom) / 2,
+                                 'text-anchor': 'middle' },
+                  zero === points.length ? texts.errorExact
+                                         : texts.errorNoFinite);
+        return;
+    }
+    var simpson = anchor(points, 'rule');
+    var trapezoid = anchor(points, 'ruleTrapezoid');
+    var plot = D.frame(svg, title, texts.errorDescription(exactText, left,
+        texts.errorAnchors(simpson && simpson.n, trapezoid && trapezoid.n)));
+    if (floor > 0) {
+        values.push(Math.log10(floor));
+    }
+    // Whole decades, so that at least two ticks are labelled.
+    var bottom = Math.floor(Math.min.apply(null, values) - 0.3);
+    var top = Math.ceil(Math.max.apply(null, values) + 0.3);
+    // Room for the slope lines where they start, a decade up.
+    [simpson && simpson.rule, trapezoid && trapezoid.ruleTrapezoid].forEach(function (e) {
+        if (e) {
+            top = Math.max(top, Math.ceil(Math.log10(e * ABOVE) + 0.3));
         }
-        if (trapezoid !== null) {
-            slope(svg, 'nachylenie-trapez', trapezoid.n, trapezoid.ruleTrapezoid * ABOVE,
-                  -2, limit, axes);
-        }
-        if (floor > 0) {
-            var fy = axes.sy(Math.log10(floor));
-            D.element(svg, 'line', { class: 'granica', x1: plot.left, y1: fy,
-                                     x2: plot.right, y2: fy });
-        }
-        var x = function (p) {
-            return axes.sx(Math.log10(p.n));
-        };
-        var y = function (value) {
-            return axes.sy(Math.log10(value));
-        };
-        // Each rule's own error as a line through its points, broken where
-        // it is lost in double rounding.
-        var ownError = function (name, key) {
-            var runs = [];
-            var run = [];
-            points.forEach(function (p) {
-                if (p[key] > 0) {
-                    run.push(x(p) + ',' + y(p[key]));
-                } else if (run.length > 0) {
-                    runs.push(run);
-                    run = [];
-                }
-            });
-            if (run.length > 0) {
+    });
+    var axes = { sx: D.scale(0, Math.log10(limit), plot.left, plot.right),
+                 sy: D.scale(bottom, top, plot.bottom, plot.top),
+                 top: top, bottom: bottom };
+    if (simpson !== null) {
+        slope(svg, 'nachylenie', simpson.n, simpson.rule * ABOVE, -4, limit, axes);
+    }
+    if (trapezoid !== null) {
+        slope(svg, 'nachylenie-trapez', trapezoid.n, trapezoid.ruleTrapezoid * ABOVE,
+              -2, limit, axes);
+    }
+    if (floor > 0) {
+        var fy = axes.sy(Math.log10(floor));
+        D.element(svg, 'line', { class: 'granica', x1: plot.left, y1: fy,
+                                 x2: plot.right, y2: fy });
+    }
+    var x = function (p) {
+        return axes.sx(Math.log10(p.n));
+    };
+    var y = function (value) {
+        return axes.sy(Math.log10(value));
+    };
+    // Each rule's own error as a line through its points, broken where
+    // it is lost in double rounding.
+    var ownError = function (name, key) {
+        var runs = [];
+        var run = [];
+        points.forEach(function (p) {
+            if (p[key] > 0) {
+                run.push(x(p) + ',' + y(p[key]));
+            } else if (run.length > 0) {
                 runs.push(run);
+                run = [];
             }
-            D.path(svg, name, runs.map(function (r) {
-                return 'M' + r.join(' L') + (r.length === 1 ? ' l0.1,0' : '');
-            }));
+        });
+        if (run.length > 0) {
+            runs.push(run);
+        }
+        D.path(svg, name, runs.map(function (r) {
+            return 'M' + r.join(' L') + (r.length === 1 ? ' l0.1,0' : '');
+        }));
+    };
+    ownError('blad-reguly-trapezow', 'ruleTrapezoid');
+    ownError('blad-reguly', 'rule');
+    D.path(svg, 'bledy-trapezow', points.filter(function (p) {
+        return p.trapezoid > 0;
+    }).map(function (p) {
+        return D.dot(x(p), y(p.trapezoid), 1.6);
+    }));
+    D.path(svg, 'bledy', shown.map(function (p) {
+        return D.dot(x(p), y(p.result), 2);
+    }));
+    var wide = plot.right - plot.left > 400;
+    D.xAxis(svg, plot, stepTicks(limit, wide), axes.sx, texts.axisSteps);
+    // At most one labelled decade per 30 pixels.
+    var every = Math.ceil((top - bottom) * 30 / (plot.bottom - plot.top));
+    var yTicks = [];
+    for (var e = bottom; e <= top; e++) {
+        if (e % every === 0 || every === 1) {
+            yTicks.push({ value: e,
+                          label: simpsonIntegral.written(false, '1', e) });
+        }
+    }
+    D.yAxis(svg, plot, yTicks, axes.sy, texts.axisError);
+    svg.figureAxes = { axes: axes, points: points };
+    mark(svg, n);
+}
+
+// Marks the result for n steps, drawn last, over its neighbours.
+export function mark(svg, n) {
+    var before = svg.querySelector('.biezacy');
+    if (before !== null) {
+        before.remove();
+    }
+    svg.dataset.kroki = String(n);
+    var drawn = svg.figureAxes;
+    if (!drawn) {
+        return;
+    }
+    drawn.points.some(function (p) {
+        if (p.n !== n || !(p.result > 0)) {
+            return false;
+        }
+        D.element(svg, 'circle', {
+            class: 'biezacy', cx: drawn.axes.sx(Math.log10(p.n)),
+            cy: drawn.axes.sy(Math.log10(p.result)), r: 5, 'data-n': n,
+        });
+        return true;
+    });
+}
+
+// The figure's numbers as a table, in body: each number of steps with
+// the errors drawn, each with the digits that are sure, and where the
+// rule's own error is lost in double rounding, a word that says so;
+// an empty cell where the result is not finite.
+export function table(body, data, texts) {
+    var rows = body.ownerDocument.createDocumentFragment();
+    cells(data, texts).forEach(function (line) {
+        var row = body.ownerDocument.createElement('tr');
+        line.forEach(function (text) {
+            var td = body.ownerDocument.createElement('td');
+            td.textContent = text;
+            row.appendChild(td);
+        });
+        rows.appendChild(row);
+    });
+    body.textContent = '';
+    body.appendChild(rows);
+}
+// Each row's texts: the number of steps and the errors; a sum that
+// overflowed beside a finite result says so.
+function cells(data, texts) {
+    return data.points.map(function (p) {
+        var finite = p.result !== null;
+        var cell = function (key) {
+            return p[key] !== null ? p[key].text : !finite ? ''
+                : p.overflowed[key] ? texts.overflowed : texts.lost;
         };
-        ownError('blad-reguly-trapezow', 'ruleTrapezoid');
-        ownError('blad-reguly', 'rule');
-        D.path(svg, 'bledy-trapezow', points.filter(function (p) {
-            return p.trapezoid > 0;
-        }).map(function (p) {
-            return D.dot(x(p), y(p.trapezoid), 1.6);
-        }));
-        D.path(svg, 'bledy', shown.map(function (p) {
-            return D.dot(x(p), y(p.result), 2);
-        }));
-        var wide = plot.right - plot.left > 400;
-        D.xAxis(svg, plot, stepTicks(limit, wide), axes.sx, texts.axisSteps);
-        // At most one labelled decade per 30 pixels.
-        var every = Math.ceil((top - bottom) * 30 / (plot.bottom - plot.top));
-        var yTicks = [];
-        for (var e = bottom; e <= top; e++) {
-            if (e % every === 0 || every === 1) {
-                yTicks.push({ value: e,
-                              label: simpsonIntegral.written(false, '1', e) });
-            }
-        }
-        D.yAxis(svg, plot, yTicks, axes.sy, texts.axisError);
-        svg.figureAxes = { axes: axes, points: points };
-        mark(svg, n);
-    }
+        return [String(p.n), cell('result'), cell('rule'), cell('trapezoid')];
+    });
+}
 
-    // Marks the result for n steps, drawn last, over its neighbours.
-    function mark(svg, n) {
-        var before = svg.querySelector('.biezacy');
-        if (before !== null) {
-            before.remove();
-        }
-        svg.dataset.kroki = String(n);
-        var drawn = svg.figureAxes;
-        if (!drawn) {
-            return;
-        }
-        drawn.points.some(function (p) {
-            if (p.n !== n || !(p.result > 0)) {
-                return false;
-            }
-            D.element(svg, 'circle', {
-                class: 'biezacy', cx: drawn.axes.sx(Math.log10(p.n)),
-                cy: drawn.axes.sy(Math.log10(p.result)), r: 5, 'data-n': n,
-            });
-            return true;
-        });
-    }
-
-    // The figure's numbers as a table, in body: each number of steps with
-    // the errors drawn, each with the digits that are sure, and where the
-    // rule's own error is lost in double rounding, a word that says so;
-    // an empty cell where the result is not finite.
-    function table(body, data, texts) {
-        var rows = body.ownerDocument.createDocumentFragment();
-        cells(data, texts).forEach(function (line) {
-            var row = body.ownerDocument.createElement('tr');
-            line.forEach(function (text) {
-                var td = body.ownerDocument.createElement('td');
-                td.textContent = text;
-                row.appendChild(td);
-            });
-            rows.appendChild(row);
-        });
-        body.textContent = '';
-        body.appendChild(rows);
-    }
-    // Each row's texts: the number of steps and the errors; a sum that
-    // overflowed beside a finite result says so.
-    function cells(data, texts) {
-        return data.points.map(function (p) {
-            var finite = p.result !== null;
-            var cell = function (key) {
-                return p[key] !== null ? p[key].text : !finite ? ''
-                    : p.overflowed[key] ? texts.overflowed : texts.lost;
-            };
-            return [String(p.n), cell('result'), cell('rule'), cell('trapezoid')];
-        });
-    }
-
-    // The same as rows of texts, the header's first: for a CSV file.
-    function rows(data, texts) {
-        return [['kolumna-kroki', 'kolumna-wynik', 'kolumna-regula', 'kolumna-trapez']
-            .map(function (id) {
-                return texts.fixed[id];
-            })].concat(cells(data, texts));
-    }
-
-    return { draw: draw, mark: mark, table: table, rows: rows, floorOf: floorOf };
-})();
-
-export default simpsonErrorFigure;
+// The same as rows of texts, the header's first: for a CSV file.
+export function rows(data, texts) {
+    return [['kolumna-kroki', 'kolumna-wynik', 'kolumna-regula', 'kolumna-trapez']
+        .map(function (id) {
+            return texts.fixed[id];
+        })].concat(cells(data, texts));
+}

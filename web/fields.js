@@ -5,144 +5,136 @@
 // space): so the page trims those at a field's ends, and refuses a field
 // that holds one inside, which the program would take for two answers.
 
-const simpsonFields = (function () {
-    var blank = /[ \t\n\v\f\r]/;
-    var ends = /^[ \t\n\v\f\r]+|[ \t\n\v\f\r]+$/g;
+var blank = /[ \t\n\v\f\r]/;
+var ends = /^[ \t\n\v\f\r]+|[ \t\n\v\f\r]+$/g;
 
-    function trimmed(text) {
-        return text.replace(ends, '');
-    }
+export function trimmed(text) {
+    return text.replace(ends, '');
+}
 
-    // What the page cannot pass as one answer, in values {a, b, n}: an
-    // empty one, or one with white space inside.  {key, text} or null.
-    function problem(values, texts) {
-        var found = null;
-        ['a', 'b', 'n'].some(function (key) {
-            var name = texts.fieldNames[key];
-            if (values[key] === '') {
-                found = { key: key, text: texts.fieldEmpty(name) };
-            } else if (blank.test(values[key])) {
-                found = { key: key, text: texts.fieldBlank(name) };
-            }
-            return found !== null;
-        });
-        return found;
-    }
-
-    // The program's standard input: the three answers, one a line, as a
-    // script pipes them.
-    function input(values) {
-        return values.a + '\n' + values.b + '\n' + values.n + '\n';
-    }
-
-    // The slider's place for each number of steps, on a scale that gives
-    // few steps room: n at places / ln(limit) * ln n, so that from 1 to 20
-    // steps take nearly half of it and each is a few pixels wide even on a
-    // phone, where the last steps share a pixel.
-    var places = 1000;
-    function placeOf(n, limit) {
-        return limit <= 1 ? 0 : Math.round(places * Math.log(n) / Math.log(limit));
-    }
-    function stepsAt(place, limit) {
-        return Math.max(1, Math.min(limit, Math.round(Math.exp(
-            Math.log(limit) * place / places))));
-    }
-
-    // The number of steps that the third field holds as a whole number, as
-    // typed (digits, a plus sign before them at most), or null: what the
-    // steppers move from where the program read no number of steps, as
-    // after a refusal of the start or the end.
-    function typedSteps(text) {
-        return /^\+?[0-9]{1,9}$/.test(text) ? Number(text) : null;
-    }
-
-    // The number of steps that a key asks of the slider standing at n: one
-    // more or fewer with an arrow key (on the scale, a place would seldom
-    // change the number), ten with a page key, the ends with Home and End;
-    // null for another key.
-    function keySteps(key, n, limit) {
-        var to = { ArrowRight: n + 1, ArrowUp: n + 1, ArrowLeft: n - 1,
-                   ArrowDown: n - 1, PageUp: n + 10, PageDown: n - 10,
-                   Home: 1, End: limit }[key];
-        return to === undefined ? null : Math.max(1, Math.min(limit, to));
-    }
-
-    // The fields and the slider of the page.
-    function Fields(document) {
-        this.inputs = { a: document.getElementById('a'),
-                        b: document.getElementById('b'),
-                        n: document.getElementById('n') };
-        this.slider = document.getElementById('suwak');
-        this.fewer = document.getElementById('mniej');
-        this.more = document.getElementById('wiecej');
-        this.limit = 1;
-        this.slider.min = '0';
-        this.slider.max = String(places);
-    }
-
-    // The fields' answers, trimmed.
-    Fields.prototype.values = function () {
-        var inputs = this.inputs;
-        return { a: trimmed(inputs.a.value), b: trimmed(inputs.b.value),
-                 n: trimmed(inputs.n.value) };
-    };
-
-    // Puts answers into the fields, each only where it changes the field
-    // (a field of a million digits takes long to lay out anew); a field
-    // shows a line break, which it cannot hold, as a blank.
-    Fields.prototype.fill = function (values) {
-        var inputs = this.inputs;
-        ['a', 'b', 'n'].forEach(function (key) {
-            var value = values[key].replace(/[\n\r]/g, ' ');
-            if (inputs[key].value !== value) {
-                inputs[key].value = value;
-            }
-        });
-    };
-
-    // Marks the field that a refusal names, for assistive technology too,
-    // and ties to it the lines that describe the refusal; clears the
-    // others.
-    Fields.prototype.mark = function (key, describedBy) {
-        var inputs = this.inputs;
-        Object.keys(inputs).forEach(function (k) {
-            if (k === key) {
-                inputs[k].setAttribute('aria-invalid', 'true');
-                inputs[k].setAttribute('aria-describedby', describedBy);
-            } else {
-                inputs[k].removeAttribute('aria-invalid');
-                inputs[k].removeAttribute('aria-describedby');
-            }
-        });
-    };
-
-    // The number of steps that the slider stands at.
-    Fields.prototype.sliderSteps = function () {
-        return stepsAt(Number(this.slider.value), this.limit);
-    };
-
-    // Sets the slider to n steps where it can show them, and says the
-    // number; usable is false where the program does not read the third
-    // field as its number of steps (a field held two answers), so that the
-    // slider cannot move what it reads.
-    Fields.prototype.showSteps = function (n, usable, texts) {
-        var shown = Number.isInteger(n) && n >= 1 && n <= this.limit;
-        if (shown) {
-            this.slider.value = String(placeOf(n, this.limit));
-            this.slider.setAttribute('aria-valuetext', texts.steps(n));
+// What the page cannot pass as one answer, in values {a, b, n}: an
+// empty one, or one with white space inside.  {key, text} or null.
+export function problem(values, texts) {
+    var found = null;
+    ['a', 'b', 'n'].some(function (key) {
+        var name = texts.fieldNames[key];
+        if (values[key] === '') {
+            found = { key: key, text: texts.fieldEmpty(name) };
+        } else if (blank.test(values[key])) {
+            found = { key: key, text: texts.fieldBlank(name) };
         }
-        this.slider.disabled = !usable;
-        // A stepper at its end stays focusable, only marked, so that the
-        // focus of a press that reached the end does not fall to the page.
-        this.fewer.disabled = !usable;
-        this.more.disabled = !usable;
-        this.fewer.setAttribute('aria-disabled', String(shown && n <= 1));
-        this.more.setAttribute('aria-disabled', String(shown && n >= this.limit));
-    };
+        return found !== null;
+    });
+    return found;
+}
 
-    return { Fields: Fields, trimmed: trimmed, problem: problem, input: input,
-             placeOf: placeOf, stepsAt: stepsAt, keySteps: keySteps,
-             typedSteps: typedSteps };
-})();
+// The program's standard input: the three answers, one a line, as a
+// script pipes them.
+export function input(values) {
+    return values.a + '\n' + values.b + '\n' + values.n + '\n';
+}
 
-export default simpsonFields;
+// The slider's place for each number of steps, on a scale that gives
+// few steps room: n at places / ln(limit) * ln n, so that from 1 to 20
+// steps take nearly half of it and each is a few pixels wide even on a
+// phone, where the last steps share a pixel.
+var places = 1000;
+export function placeOf(n, limit) {
+    return limit <= 1 ? 0 : Math.round(places * Math.log(n) / Math.log(limit));
+}
+export function stepsAt(place, limit) {
+    return Math.max(1, Math.min(limit, Math.round(Math.exp(
+        Math.log(limit) * place / places))));
+}
+
+// The number of steps that the third field holds as a whole number, as
+// typed (digits, a plus sign before them at most), or null: what the
+// steppers move from where the program read no number of steps, as
+// after a refusal of the start or the end.
+export function typedSteps(text) {
+    return /^\+?[0-9]{1,9}$/.test(text) ? Number(text) : null;
+}
+
+// The number of steps that a key asks of the slider standing at n: one
+// more or fewer with an arrow key (on the scale, a place would seldom
+// change the number), ten with a page key, the ends with Home and End;
+// null for another key.
+export function keySteps(key, n, limit) {
+    var to = { ArrowRight: n + 1, ArrowUp: n + 1, ArrowLeft: n - 1,
+               ArrowDown: n - 1, PageUp: n + 10, PageDown: n - 10,
+               Home: 1, End: limit }[key];
+    return to === undefined ? null : Math.max(1, Math.min(limit, to));
+}
+
+// The fields and the slider of the page.
+export function Fields(document) {
+    this.inputs = { a: document.getElementById('a'),
+                    b: document.getElementById('b'),
+                    n: document.getElementById('n') };
+    this.slider = document.getElementById('suwak');
+    this.fewer = document.getElementById('mniej');
+    this.more = document.getElementById('wiecej');
+    this.limit = 1;
+    this.slider.min = '0';
+    this.slider.max = String(places);
+}
+
+// The fields' answers, trimmed.
+Fields.prototype.values = function () {
+    var inputs = this.inputs;
+    return { a: trimmed(inputs.a.value), b: trimmed(inputs.b.value),
+             n: trimmed(inputs.n.value) };
+};
+
+// Puts answers into the fields, each only where it changes the field
+// (a field of a million digits takes long to lay out anew); a field
+// shows a line break, which it cannot hold, as a blank.
+Fields.prototype.fill = function (values) {
+    var inputs = this.inputs;
+    ['a', 'b', 'n'].forEach(function (key) {
+        var value = values[key].replace(/[\n\r]/g, ' ');
+        if (inputs[key].value !== value) {
+            inputs[key].value = value;
+        }
+    });
+};
+
+// Marks the field that a refusal names, for assistive technology too,
+// and ties to it the lines that describe the refusal; clears the
+// others.
+Fields.prototype.mark = function (key, describedBy) {
+    var inputs = this.inputs;
+    Object.keys(inputs).forEach(function (k) {
+        if (k === key) {
+            inputs[k].setAttribute('aria-invalid', 'true');
+            inputs[k].setAttribute('aria-describedby', describedBy);
+        } else {
+            inputs[k].removeAttribute('aria-invalid');
+            inputs[k].removeAttribute('aria-describedby');
+        }
+    });
+};
+
+// The number of steps that the slider stands at.
+Fields.prototype.sliderSteps = function () {
+    return stepsAt(Number(this.slider.value), this.limit);
+};
+
+// Sets the slider to n steps where it can show them, and says the
+// number; usable is false where the program does not read the third
+// field as its number of steps (a field held two answers), so that the
+// slider cannot move what it reads.
+Fields.prototype.showSteps = function (n, usable, texts) {
+    var shown = Number.isInteger(n) && n >= 1 && n <= this.limit;
+    if (shown) {
+        this.slider.value = String(placeOf(n, this.limit));
+        this.slider.setAttribute('aria-valuetext', texts.steps(n));
+    }
+    this.slider.disabled = !usable;
+    // A stepper at its end stays focusable, only marked, so that the
+    // focus of a press that reached the end does not fall to the page.
+    this.fewer.disabled = !usable;
+    this.more.disabled = !usable;
+    this.fewer.setAttribute('aria-disabled', String(shown && n <= 1));
+    this.more.setAttribute('aria-disabled', String(shown && n >= this.limit));
+};

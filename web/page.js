@@ -13,15 +13,15 @@
 // the start and the end as the program read them, lkrokow the number of
 // steps.  The ids of index.html name what they hold (see index.html).
 
-import simpsonAddress from './address.js';
-import simpsonDraw from './draw.js';
-import simpsonErrorFigure from './error-figure.js';
-import simpsonFields from './fields.js';
-import simpsonLines from './lines.js';
-import simpsonPointsTable from './points-table.js';
-import simpsonRuleFigure from './rule-figure.js';
-import simpsonSave from './save.js';
-import simpsonSweep from './sweep.js';
+import * as simpsonAddress from './address.js';
+import * as simpsonDraw from './draw.js';
+import * as simpsonErrorFigure from './error-figure.js';
+import * as simpsonFields from './fields.js';
+import * as simpsonLines from './lines.js';
+import * as simpsonPointsTable from './points-table.js';
+import * as simpsonRuleFigure from './rule-figure.js';
+import * as simpsonSave from './save.js';
+import * as simpsonSweep from './sweep.js';
 import simpsonWorker from './worker.js';
 import { languages, textsOf } from './languages.js';
 

@@ -2,65 +2,59 @@
 // program's results and the page's rules for each, from the module in
 // calls of bounded cost.
 
-const simpsonSweep = (function () {
-    // The numbers of steps that the figure shows: every one up to a
-    // thousand, and beyond that one in every hundredth of a decade up to
-    // the limit, with n itself.
-    function steps(limit, n) {
-        var out = [];
-        for (var k = 1; k <= Math.min(limit, 1000); k++) {
-            out.push(k);
-        }
-        for (var x = 1000; x < limit; x = Math.max(x + 1, Math.round(x * 1.023))) {
-            out.push(x);
-        }
-        out.push(limit, n);
-        return out.filter(function (v, i, all) {
-            return v >= 1 && v <= limit && all.indexOf(v) === i;
-        }).sort(function (p, q) {
-            return p - q;
-        });
+// The numbers of steps that the figure shows: every one up to a
+// thousand, and beyond that one in every hundredth of a decade up to
+// the limit, with n itself.
+export function steps(limit, n) {
+    var out = [];
+    for (var k = 1; k <= Math.min(limit, 1000); k++) {
+        out.push(k);
     }
-
-    // What the program p (worker.js's) gives for the ends read and each
-    // of the steps (ascending), in calls of about a quarter of a million
-    // evaluations of f each, which take about 5 ms; between two calls it
-    // waits for between(), which gives false to stop (null then).  Each
-    // table of a call's answer is indexed by the number of steps, up to
-    // the limit: the first holds the others' numbers.
-    async function run(p, read, counts, between) {
-        var sweep = null;
-        var i = 0;
-        while (i < counts.length) {
-            if (i > 0 && !(await between())) {
-                return null;
-            }
-            var first = counts[i];
-            var cost = 0;
-            var j = i;
-            while (j < counts.length &&
-                   counts[j] - (j > i ? counts[j - 1] : first - 1) === 1 &&
-                   cost + 7 * counts[j] <= 250000) {
-                cost += 7 * counts[j];
-                j++;
-            }
-            j = Math.max(j, i + 1);
-            var part = await p.sweep(read.pp, read.kp, first, counts[j - 1]);
-            if (sweep === null) {
-                sweep = part;
-            } else {
-                Object.keys(sweep).forEach(function (key) {
-                    for (var k = i; k < j; k++) {
-                        sweep[key][counts[k]] = part[key][counts[k]];
-                    }
-                });
-            }
-            i = j;
-        }
-        return sweep;
+    for (var x = 1000; x < limit; x = Math.max(x + 1, Math.round(x * 1.023))) {
+        out.push(x);
     }
+    out.push(limit, n);
+    return out.filter(function (v, i, all) {
+        return v >= 1 && v <= limit && all.indexOf(v) === i;
+    }).sort(function (p, q) {
+        return p - q;
+    });
+}
 
-    return { steps: steps, run: run };
-})();
-
-export default simpsonSweep;
+// What the program p (worker.js's) gives for the ends read and each
+// of the steps (ascending), in calls of about a quarter of a million
+// evaluations of f each, which take about 5 ms; between two calls it
+// waits for between(), which gives false to stop (null then).  Each
+// table of a call's answer is indexed by the number of steps, up to
+// the limit: the first holds the others' numbers.
+export async function run(p, read, counts, between) {
+    var sweep = null;
+    var i = 0;
+    while (i < counts.length) {
+        if (i > 0 && !(await between())) {
+            return null;
+        }
+        var first = counts[i];
+        var cost = 0;
+        var j = i;
+        while (j < counts.length &&
+               counts[j] - (j > i ? counts[j - 1] : first - 1) === 1 &&
+               cost + 7 * counts[j] <= 250000) {
+            cost += 7 * counts[j];
+            j++;
+        }
+        j = Math.max(j, i + 1);
+        var part = await p.sweep(read.pp, read.kp, first, counts[j - 1]);
+        if (sweep === null) {
+            sweep = part;
+        } else {
+            Object.keys(sweep).forEach(function (key) {
+                for (var k = i; k < j; k++) {
+                    sweep[key][counts[k]] = part[key][counts[k]];
+                }
+            });
+        }
+        i = j;
+    }
+    return sweep;
+}

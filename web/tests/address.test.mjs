@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import address from '../address.js';
+import * as address from '../address.js';
 
 // [the link's query, its values, the answers it lacks, the names the page
 // does not know, its language]

@@ -5,8 +5,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import draw from '../draw.js';
-import rule from '../rule-figure.js';
+import * as draw from '../draw.js';
+import * as rule from '../rule-figure.js';
 
 test('a parabola runs through its three points', () => {
     // Any three values: the page has no f of its own.

@@ -8,7 +8,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import lines from '../lines.js';
+import * as lines from '../lines.js';
 import pl from '../texts-pl.js';
 
 // A float's whole value is shown where it takes at most 40 digits, not

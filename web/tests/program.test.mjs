@@ -12,7 +12,7 @@ import assert from 'node:assert/strict';
 import program from '../program.js';
 import integral from '../integral.js';
 import parts from '../parts.js';
-import sweeps from '../sweep.js';
+import * as sweeps from '../sweep.js';
 import { refused } from './messages.mjs';
 import { expected as results } from './results.mjs';
 

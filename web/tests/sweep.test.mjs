@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import sweep from '../sweep.js';
+import * as sweep from '../sweep.js';
 
 for (const [limit, n] of [[1, 1], [499, 10], [2500, 1777], [100000, 99999]]) {
     test(`the steps to ${limit}: every one to 1000, then 2.3 % apart, and ${n}`, () => {
