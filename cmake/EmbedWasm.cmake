@@ -12,7 +12,7 @@ execute_process(COMMAND ${BASE64} -w 0 ${WASM}
     OUTPUT_VARIABLE bytes COMMAND_ERROR_IS_FATAL ANY)
 set(entry ${OUTPUT}.entry.js)
 file(WRITE ${entry} "// The page's module, compiled as soon as this is loaded.
-import simpsonProgram from '${RUNNER}';
+import * as simpsonProgram from '${RUNNER}';
 
 globalThis.simpsonProgram = simpsonProgram;
 globalThis.simpsonModule = simpsonProgram.compile('${bytes}');

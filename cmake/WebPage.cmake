@@ -44,10 +44,22 @@ endforeach()
 # escaped.
 file(GLOB page_scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*.js)
 set(bundle ${ESBUILD} --bundle --format=iife --charset=ascii --log-level=warning)
+# The worker, worker.js and all that it imports, is bundled first into
+# one script whose text simpson.js holds (workers.js imports it as
+# simpson-worker-source): the page starts its workers from that text,
+# opened from disk as over HTTP.  Its text is minified: the same code is
+# there to read in simpson.js and simpson-wasm.js.
+set(worker_bundle ${PROJECT_BINARY_DIR}/simpson-worker.txt)
+add_custom_command(OUTPUT ${worker_bundle}
+    COMMAND ${bundle} --minify ${PROJECT_SOURCE_DIR}/web/worker.js
+        --outfile=${worker_bundle}
+    DEPENDS ${page_scripts}
+    VERBATIM)
 add_custom_command(OUTPUT ${web}/simpson.js
     COMMAND ${bundle} ${PROJECT_SOURCE_DIR}/web/page.js
+        --alias:simpson-worker-source=${worker_bundle} --loader:.txt=text
         --outfile=${web}/simpson.js
-    DEPENDS ${page_scripts}
+    DEPENDS ${page_scripts} ${worker_bundle}
     VERBATIM)
 # index.html, with the notice without JavaScript in each language.
 add_custom_command(OUTPUT ${web}/index.html

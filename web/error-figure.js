@@ -8,10 +8,10 @@
 // parallel to them where their laws hold, so that each line and each
 // error can be seen.  The current number of steps is marked.  A folded
 // table holds the same numbers as text: each drawn, and each written with
-// its sure digits (the errors job of worker.js decides both).
+// its sure digits (the errors job of jobs.js decides both).
 
 import * as simpsonDraw from './draw.js';
-import simpsonIntegral from './integral.js';
+import * as simpsonIntegral from './integral.js';
 
 var D = simpsonDraw;
 
@@ -74,7 +74,7 @@ function stepTicks(limit, wide) {
 }
 
 // Draws the figure into svg for data {exact, points} (the errors job of
-// worker.js) and the step limit, with texts; marks n steps.
+// jobs.js) and the step limit, with texts; marks n steps.
 export function draw(svg, data, limit, n, texts) {
     // The sizes of the errors, which the axes show: each as decided
     // (its digits sure), null where none is.

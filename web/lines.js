@@ -3,9 +3,9 @@
 // result in its parts, the ends as typed where they are no floats, why a
 // result is not a number, and the page's trapezoid rule with Simpson's
 // rule made of it.  Every digit is one that the exact arithmetic decided
-// (worker.js); the program's own digits are never made here.
+// (jobs.js); the program's own digits are never made here.
 
-import simpsonIntegral from './integral.js';
+import * as simpsonIntegral from './integral.js';
 
 var I = simpsonIntegral;
 
@@ -70,7 +70,7 @@ function nonFinite(points, texts) {
 }
 
 // The exact value, the ends as typed, and a note on a result that is
-// not finite or integrates nothing, from the answer job of worker.js.
+// not finite or integrates nothing, from the answer job of jobs.js.
 export function answer(el, texts, read, points, job, finite) {
     set(el.exact, texts.exact(sure(job.exact, texts)));
     if (read.lkrokow <= 0) {
@@ -96,7 +96,7 @@ export function answer(el, texts, read, points, job, finite) {
                       ? texts.typedError(sure(job.typedError, texts)) : ''));
 }
 
-// The error in its parts, from the parts job of worker.js: a list.
+// The error in its parts, from the parts job of jobs.js: a list.
 // lost says that the error figure, whose rule runs in double, leaves
 // the rule's own error out at these steps, lost in its rounding.
 export function parts(el, texts, read, points, job, result, lost) {
@@ -145,7 +145,7 @@ export function surelyBelow(x, y) {
 }
 
 // The page's trapezoid rule for n steps beside the program's result,
-// from the sweep (simpsonProgram.sweep) and the parts job of worker.js,
+// from the sweep (simpsonProgram.sweep) and the parts job of jobs.js,
 // and the identity that makes Simpson's rule of it.  Where that rule
 // comes closer than the program's float result on the same points, it
 // says so, and why: the rule's own error is the larger (steps too

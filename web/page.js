@@ -22,7 +22,7 @@ import * as simpsonPointsTable from './points-table.js';
 import * as simpsonRuleFigure from './rule-figure.js';
 import * as simpsonSave from './save.js';
 import * as simpsonSweep from './sweep.js';
-import simpsonWorker from './worker.js';
+import * as simpsonWorker from './workers.js';
 import { languages, textsOf } from './languages.js';
 
 (function () {

@@ -8,7 +8,7 @@
 // within a frame; every row is in the page all the while, for finding,
 // printing and reading.
 
-import simpsonIntegral from './integral.js';
+import * as simpsonIntegral from './integral.js';
 
 // The texts of point i of count: k, its kind, x, f(x), weight.
 function cells(points, i, count, texts) {

@@ -14,343 +14,333 @@
 // terminal nor a seekable file), and so that the page loads no code but its
 // own.  A classic script, not a module: a page opened from disk may load
 // classic scripts only; the build puts it with the module in
-// simpson-wasm.js.  makeSimpsonProgram refers to nothing outside itself,
-// so that worker.js can run the program off the page's thread.
+// simpson-wasm.js, and in the page's worker (worker.js).
 
-export function makeSimpsonProgram() {
-    var ok = 0;
-    var badf = 8;
-    var spipe = 70;
+var ok = 0;
+var badf = 8;
+var spipe = 70;
 
-    // Thrown by proc_exit to leave the program, as exit() leaves a process.
-    function Exit(status) {
-        this.status = status;
-    }
-
-    // Starts the compiled module once with input (a string) on standard
-    // input, and calls its export entry with the arguments given, after
-    // prepare(exports) if given.  Resolves to {status, stdout, stderr,
-    // crash, returned, exports}: crash is the message of a trap or of any
-    // other failure of the module, and then status is null; returned is
-    // what entry returned, and exports the instance's, its memory among
-    // them.  The instance is made at once (see atOnce), so that a call
-    // waits for no task of the browser's.
-    async function start(module, input, entry, args, prepare) {
-        var memory = null;
-        var stdin = new TextEncoder().encode(input);
-        var taken = 0;
-        var written = { 1: [], 2: [] };
-
-        function view() {
-            return new DataView(memory.buffer);
-        }
-        function bytes(pointer, length) {
-            return new Uint8Array(memory.buffer, pointer, length);
-        }
-        // The buffers of an iovec array: {pointer, length} each.
-        function buffers(iovs, count) {
-            var list = [];
-            for (var i = 0; i < count; i++) {
-                list.push({
-                    pointer: view().getUint32(iovs + 8 * i, true),
-                    length: view().getUint32(iovs + 8 * i + 4, true),
-                });
-            }
-            return list;
-        }
-        var name = new TextEncoder().encode('simpson\0');
-
-        var wasi = {
-            args_sizes_get: function (count, size) {
-                view().setUint32(count, 1, true);
-                view().setUint32(size, name.length, true);
-                return ok;
-            },
-            args_get: function (argv, buffer) {
-                view().setUint32(argv, buffer, true);
-                bytes(buffer, name.length).set(name);
-                return ok;
-            },
-            environ_sizes_get: function (count, size) {
-                view().setUint32(count, 0, true);
-                view().setUint32(size, 0, true);
-                return ok;
-            },
-            environ_get: function () {
-                return ok;
-            },
-            // A pipe: of unknown type, neither a character device (which
-            // the C library would take for a terminal) nor seekable, with
-            // the rights to read and write.
-            fd_fdstat_get: function (fd, stat) {
-                if (fd > 2) {
-                    return badf;
-                }
-                bytes(stat, 24).fill(0);
-                var rights = fd === 0 ? 2n : 64n; // fd_read, fd_write
-                view().setBigUint64(stat + 8, rights, true);
-                return ok;
-            },
-            fd_seek: function (fd) {
-                return fd > 2 ? badf : spipe;
-            },
-            fd_close: function (fd) {
-                return fd > 2 ? badf : ok;
-            },
-            fd_read: function (fd, iovs, count, read) {
-                if (fd !== 0) {
-                    return badf;
-                }
-                var total = 0;
-                buffers(iovs, count).forEach(function (b) {
-                    var piece = stdin.subarray(taken, taken + b.length);
-                    bytes(b.pointer, piece.length).set(piece);
-                    taken += piece.length;
-                    total += piece.length;
-                });
-                view().setUint32(read, total, true);
-                return ok;
-            },
-            fd_write: function (fd, iovs, count, wrote) {
-                if (fd !== 1 && fd !== 2) {
-                    return badf;
-                }
-                var total = 0;
-                buffers(iovs, count).forEach(function (b) {
-                    written[fd].push(bytes(b.pointer, b.length).slice());
-                    total += b.length;
-                });
-                view().setUint32(wrote, total, true);
-                return ok;
-            },
-            proc_exit: function (status) {
-                throw new Exit(status);
-            },
-        };
-        function text(fd) {
-            var decoder = new TextDecoder();
-            return written[fd].map(function (piece) {
-                return decoder.decode(piece);
-            }).join('');
-        }
-        var status = null;
-        var crash = null;
-        var returned;
-        var exports = null;
-        try {
-            var instance = await instantiate(module, {
-                wasi_snapshot_preview1: wasi,
-            });
-            exports = instance.exports;
-            memory = exports.memory;
-            // A reactor: its constructors run once, before any export.
-            exports._initialize();
-            if (prepare) {
-                prepare(exports);
-            }
-            returned = exports[entry].apply(null, args || []);
-            status = 0;
-        } catch (e) {
-            if (e instanceof Exit) {
-                status = e.status;
-            } else {
-                crash = String(e && e.message ? e.message : e);
-            }
-        }
-        return { status: status, stdout: text(1), stderr: text(2), crash: crash,
-                 returned: returned, exports: exports };
-    }
-
-    // What the browser does at once, now(), where it can, else later(), in
-    // a task of its own: a browser may refuse to compile or instantiate a
-    // large module on the page's thread at once, with a RangeError
-    // (Chromium, one of more than 8 MB; the program's is less than
-    // 300 KB).  At once, the first answer is there before the page is first
-    // laid out, where a task would wait for that.
-    function atOnce(now, later) {
-        try {
-            return Promise.resolve(now());
-        } catch (e) {
-            return e instanceof RangeError ? later() : Promise.reject(e);
-        }
-    }
-    function instantiate(module, imports) {
-        return atOnce(function () {
-            return new WebAssembly.Instance(module, imports);
-        }, function () {
-            return WebAssembly.instantiate(module, imports);
-        });
-    }
-
-    // Runs the program once with input on standard input, as a script
-    // pipes it: its main, by the export simpson_uruchom, as _start runs
-    // it.  Resolves to {status, stdout, stderr, crash}, as start.
-    async function run(module, input) {
-        var outcome = await start(module, input, 'simpson_uruchom');
-        return { status: outcome.status, stdout: outcome.stdout,
-                 stderr: outcome.stderr, crash: outcome.crash };
-    }
-
-    // What the program reads of input, by its own reader: the module's
-    // export simpson_odczyt asks the three questions as the program does.
-    // Resolves to {pp, kp, lkrokow, answers, refused}: answers[k] is the
-    // text of answer k as the reader took it, without the white space
-    // before it, for input on which the program gave a result; refused the
-    // field, 'a', 'b' or 'n', whose answer the program refuses, or null.
-    // Null if the module failed.
-    async function read(module, input) {
-        var outcome = await start(module, input, 'simpson_odczyt');
-        if (outcome.crash !== null || outcome.status !== 0) {
-            return null;
-        }
-        var e = outcome.exports;
-        var bytes = new TextEncoder().encode(input);
-        var decoder = new TextDecoder();
-        var answers = [];
-        var from = 0;
-        for (var k = 0; k < 3; k++) {
-            var to = e.simpson_wziete(k);
-            answers.push(decoder.decode(bytes.subarray(from, Math.max(from, to)))
-                .replace(/^[ \t\n\v\f\r]+/, ''));
-            from = Math.max(from, to);
-        }
-        var refused = e.simpson_odrzucone();
-        return {
-            pp: e.simpson_odczytany_poczatek(),
-            kp: e.simpson_odczytany_koniec(),
-            lkrokow: e.simpson_odczytane_kroki(),
-            answers: answers,
-            refused: refused < 0 ? null : ['a', 'b', 'n'][refused],
-        };
-    }
-
-    // Compiles the module from its bytes in base64 (the build's
-    // simpson-wasm.js), which a page opened from disk can load where it
-    // could not fetch a .wasm file; at once where the browser allows it
-    // (see atOnce).  Resolves to the module.
-    function compile(base64) {
-        var bytes;
-        // Uint8Array.fromBase64, where the browser has it, decodes at once.
-        if (typeof Uint8Array.fromBase64 === 'function') {
-            bytes = Uint8Array.fromBase64(base64);
-        } else {
-            var binary = atob(base64);
-            bytes = new Uint8Array(binary.length);
-            for (var i = 0; i < binary.length; i++) {
-                bytes[i] = binary.charCodeAt(i);
-            }
-        }
-        return atOnce(function () {
-            return new WebAssembly.Module(bytes);
-        }, function () {
-            return WebAssembly.compile(bytes);
-        });
-    }
-
-    // Calls one of the page's exports on a fresh instance and hands its
-    // exports to take, whose result it resolves to; rejects if the module
-    // failed.
-    async function call(module, entry, args, take, prepare) {
-        var outcome = await start(module, '', entry, args, prepare);
-        if (outcome.crash !== null) {
-            throw new Error(entry + ': ' + outcome.crash);
-        }
-        return take(outcome.exports, outcome.returned);
-    }
-
-    // What the module says of itself: the step limit, how many points one
-    // call of simpson_f takes, and where its tables lie, which is the same
-    // in every instance.  Learnt once for each module.
-    var descriptions = new WeakMap();
-    async function describe(module) {
-        if (!descriptions.has(module)) {
-            descriptions.set(module, call(module, 'simpson_najwiecej_krokow', [],
-                function (e, mostSteps) {
-                    return {
-                        mostSteps: mostSteps, perCall: e.simpson_ile_probek(),
-                        samples: e.simpson_probki(), x: e.simpson_punkty_x(),
-                        fx: e.simpson_punkty_f(), results: e.simpson_wyniki(),
-                        trapezoid: e.simpson_trapezy(),
-                        trapezoidNodes: e.simpson_trapezy_wezlow(),
-                        simpsonExact: e.simpson_simpsony_dokladne(),
-                        trapezoidExact: e.simpson_trapezy_dokladne(),
-                        bound: e.simpson_granice(),
-                    };
-                }));
-        }
-        return descriptions.get(module);
-    }
-
-    // The rule's points for n steps from pp to kp as the quadrature takes
-    // them, nodes and midpoints, x[0], m1, x[1], ..., with f at each, and
-    // the step: {step, x, fx}, x and fx Float32Arrays of 2n + 1 points, of
-    // pp alone for n = 0, of none for fewer.
-    async function points(module, pp, kp, n) {
-        var where = await describe(module);
-        return call(module, 'simpson_punkty', [pp, kp, n],
-            function (e, count) {
-                return {
-                    step: e.simpson_krok_punktow(),
-                    x: new Float32Array(e.memory.buffer, where.x, count).slice(),
-                    fx: new Float32Array(e.memory.buffer, where.fx, count).slice(),
-                };
-            });
-    }
-
-    // f as the program computes it, at the floats xs, a call for each as
-    // many of them as one call takes.  Resolves to a Float32Array.
-    async function integrand(module, xs) {
-        var where = await describe(module);
-        var out = new Float32Array(xs.length);
-        for (var from = 0; from < xs.length; from += where.perCall) {
-            var piece = Array.prototype.slice.call(xs, from, from + where.perCall);
-            var values = await call(module, 'simpson_f', [piece.length],
-                function (e) {
-                    return new Float32Array(e.memory.buffer, where.samples,
-                                            piece.length).slice();
-                },
-                function (e) {
-                    new Float32Array(e.memory.buffer, where.samples,
-                                     piece.length).set(piece);
-                });
-            out.set(values, from);
-        }
-        return out;
-    }
-
-    // For the ends pp and kp and each number of steps n from first to
-    // last: the program's result (results[n]), the page's trapezoid rule
-    // in float on the same 2n + 1 points (trapezoid) and on the nodes alone
-    // (trapezoidNodes), and both rules in double on the exact nodes
-    // (simpsonExact, trapezoidExact) with a bound of their rounding (bound):
-    // arrays indexed by n, filled from first to last.
-    async function sweep(module, pp, kp, first, last) {
-        var where = await describe(module);
-        return call(module, 'simpson_przebieg', [pp, kp, first, last],
-            function (e) {
-                var floats = function (at) {
-                    return new Float32Array(e.memory.buffer, at,
-                                            where.mostSteps + 1).slice();
-                };
-                var doubles = function (at) {
-                    return new Float64Array(e.memory.buffer, at,
-                                            where.mostSteps + 1).slice();
-                };
-                return {
-                    results: floats(where.results),
-                    trapezoid: floats(where.trapezoid),
-                    trapezoidNodes: floats(where.trapezoidNodes),
-                    simpsonExact: doubles(where.simpsonExact),
-                    trapezoidExact: doubles(where.trapezoidExact),
-                    bound: doubles(where.bound),
-                };
-            });
-    }
-
-    return { compile: compile, run: run, read: read, describe: describe,
-             points: points, integrand: integrand, sweep: sweep };
+// Thrown by proc_exit to leave the program, as exit() leaves a process.
+function Exit(status) {
+    this.status = status;
 }
 
-const simpsonProgram = makeSimpsonProgram();
+// Starts the compiled module once with input (a string) on standard
+// input, and calls its export entry with the arguments given, after
+// prepare(exports) if given.  Resolves to {status, stdout, stderr,
+// crash, returned, exports}: crash is the message of a trap or of any
+// other failure of the module, and then status is null; returned is
+// what entry returned, and exports the instance's, its memory among
+// them.  The instance is made at once (see atOnce), so that a call
+// waits for no task of the browser's.
+async function start(module, input, entry, args, prepare) {
+    var memory = null;
+    var stdin = new TextEncoder().encode(input);
+    var taken = 0;
+    var written = { 1: [], 2: [] };
 
-export default simpsonProgram;
+    function view() {
+        return new DataView(memory.buffer);
+    }
+    function bytes(pointer, length) {
+        return new Uint8Array(memory.buffer, pointer, length);
+    }
+    // The buffers of an iovec array: {pointer, length} each.
+    function buffers(iovs, count) {
+        var list = [];
+        for (var i = 0; i < count; i++) {
+            list.push({
+                pointer: view().getUint32(iovs + 8 * i, true),
+                length: view().getUint32(iovs + 8 * i + 4, true),
+            });
+        }
+        return list;
+    }
+    var name = new TextEncoder().encode('simpson\0');
+
+    var wasi = {
+        args_sizes_get: function (count, size) {
+            view().setUint32(count, 1, true);
+            view().setUint32(size, name.length, true);
+            return ok;
+        },
+        args_get: function (argv, buffer) {
+            view().setUint32(argv, buffer, true);
+            bytes(buffer, name.length).set(name);
+            return ok;
+        },
+        environ_sizes_get: function (count, size) {
+            view().setUint32(count, 0, true);
+            view().setUint32(size, 0, true);
+            return ok;
+        },
+        environ_get: function () {
+            return ok;
+        },
+        // A pipe: of unknown type, neither a character device (which
+        // the C library would take for a terminal) nor seekable, with
+        // the rights to read and write.
+        fd_fdstat_get: function (fd, stat) {
+            if (fd > 2) {
+                return badf;
+            }
+            bytes(stat, 24).fill(0);
+            var rights = fd === 0 ? 2n : 64n; // fd_read, fd_write
+            view().setBigUint64(stat + 8, rights, true);
+            return ok;
+        },
+        fd_seek: function (fd) {
+            return fd > 2 ? badf : spipe;
+        },
+        fd_close: function (fd) {
+            return fd > 2 ? badf : ok;
+        },
+        fd_read: function (fd, iovs, count, read) {
+            if (fd !== 0) {
+                return badf;
+            }
+            var total = 0;
+            buffers(iovs, count).forEach(function (b) {
+                var piece = stdin.subarray(taken, taken + b.length);
+                bytes(b.pointer, piece.length).set(piece);
+                taken += piece.length;
+                total += piece.length;
+            });
+            view().setUint32(read, total, true);
+            return ok;
+        },
+        fd_write: function (fd, iovs, count, wrote) {
+            if (fd !== 1 && fd !== 2) {
+                return badf;
+            }
+            var total = 0;
+            buffers(iovs, count).forEach(function (b) {
+                written[fd].push(bytes(b.pointer, b.length).slice());
+                total += b.length;
+            });
+            view().setUint32(wrote, total, true);
+            return ok;
+        },
+        proc_exit: function (status) {
+            throw new Exit(status);
+        },
+    };
+    function text(fd) {
+        var decoder = new TextDecoder();
+        return written[fd].map(function (piece) {
+            return decoder.decode(piece);
+        }).join('');
+    }
+    var status = null;
+    var crash = null;
+    var returned;
+    var exports = null;
+    try {
+        var instance = await instantiate(module, {
+            wasi_snapshot_preview1: wasi,
+        });
+        exports = instance.exports;
+        memory = exports.memory;
+        // A reactor: its constructors run once, before any export.
+        exports._initialize();
+        if (prepare) {
+            prepare(exports);
+        }
+        returned = exports[entry].apply(null, args || []);
+        status = 0;
+    } catch (e) {
+        if (e instanceof Exit) {
+            status = e.status;
+        } else {
+            crash = String(e && e.message ? e.message : e);
+        }
+    }
+    return { status: status, stdout: text(1), stderr: text(2), crash: crash,
+             returned: returned, exports: exports };
+}
+
+// What the browser does at once, now(), where it can, else later(), in
+// a task of its own: a browser may refuse to compile or instantiate a
+// large module on the page's thread at once, with a RangeError
+// (Chromium, one of more than 8 MB; the program's is less than
+// 300 KB).  At once, the first answer is there before the page is first
+// laid out, where a task would wait for that.
+function atOnce(now, later) {
+    try {
+        return Promise.resolve(now());
+    } catch (e) {
+        return e instanceof RangeError ? later() : Promise.reject(e);
+    }
+}
+function instantiate(module, imports) {
+    return atOnce(function () {
+        return new WebAssembly.Instance(module, imports);
+    }, function () {
+        return WebAssembly.instantiate(module, imports);
+    });
+}
+
+// Runs the program once with input on standard input, as a script
+// pipes it: its main, by the export simpson_uruchom, as _start runs
+// it.  Resolves to {status, stdout, stderr, crash}, as start.
+export async function run(module, input) {
+    var outcome = await start(module, input, 'simpson_uruchom');
+    return { status: outcome.status, stdout: outcome.stdout,
+             stderr: outcome.stderr, crash: outcome.crash };
+}
+
+// What the program reads of input, by its own reader: the module's
+// export simpson_odczyt asks the three questions as the program does.
+// Resolves to {pp, kp, lkrokow, answers, refused}: answers[k] is the
+// text of answer k as the reader took it, without the white space
+// before it, for input on which the program gave a result; refused the
+// field, 'a', 'b' or 'n', whose answer the program refuses, or null.
+// Null if the module failed.
+export async function read(module, input) {
+    var outcome = await start(module, input, 'simpson_odczyt');
+    if (outcome.crash !== null || outcome.status !== 0) {
+        return null;
+    }
+    var e = outcome.exports;
+    var bytes = new TextEncoder().encode(input);
+    var decoder = new TextDecoder();
+    var answers = [];
+    var from = 0;
+    for (var k = 0; k < 3; k++) {
+        var to = e.simpson_wziete(k);
+        answers.push(decoder.decode(bytes.subarray(from, Math.max(from, to)))
+            .replace(/^[ \t\n\v\f\r]+/, ''));
+        from = Math.max(from, to);
+    }
+    var refused = e.simpson_odrzucone();
+    return {
+        pp: e.simpson_odczytany_poczatek(),
+        kp: e.simpson_odczytany_koniec(),
+        lkrokow: e.simpson_odczytane_kroki(),
+        answers: answers,
+        refused: refused < 0 ? null : ['a', 'b', 'n'][refused],
+    };
+}
+
+// Compiles the module from its bytes in base64 (the build's
+// simpson-wasm.js), which a page opened from disk can load where it
+// could not fetch a .wasm file; at once where the browser allows it
+// (see atOnce).  Resolves to the module.
+export function compile(base64) {
+    var bytes;
+    // Uint8Array.fromBase64, where the browser has it, decodes at once.
+    if (typeof Uint8Array.fromBase64 === 'function') {
+        bytes = Uint8Array.fromBase64(base64);
+    } else {
+        var binary = atob(base64);
+        bytes = new Uint8Array(binary.length);
+        for (var i = 0; i < binary.length; i++) {
+            bytes[i] = binary.charCodeAt(i);
+        }
+    }
+    return atOnce(function () {
+        return new WebAssembly.Module(bytes);
+    }, function () {
+        return WebAssembly.compile(bytes);
+    });
+}
+
+// Calls one of the page's exports on a fresh instance and hands its
+// exports to take, whose result it resolves to; rejects if the module
+// failed.
+async function call(module, entry, args, take, prepare) {
+    var outcome = await start(module, '', entry, args, prepare);
+    if (outcome.crash !== null) {
+        throw new Error(entry + ': ' + outcome.crash);
+    }
+    return take(outcome.exports, outcome.returned);
+}
+
+// What the module says of itself: the step limit, how many points one
+// call of simpson_f takes, and where its tables lie, which is the same
+// in every instance.  Learnt once for each module.
+var descriptions = new WeakMap();
+export async function describe(module) {
+    if (!descriptions.has(module)) {
+        descriptions.set(module, call(module, 'simpson_najwiecej_krokow', [],
+            function (e, mostSteps) {
+                return {
+                    mostSteps: mostSteps, perCall: e.simpson_ile_probek(),
+                    samples: e.simpson_probki(), x: e.simpson_punkty_x(),
+                    fx: e.simpson_punkty_f(), results: e.simpson_wyniki(),
+                    trapezoid: e.simpson_trapezy(),
+                    trapezoidNodes: e.simpson_trapezy_wezlow(),
+                    simpsonExact: e.simpson_simpsony_dokladne(),
+                    trapezoidExact: e.simpson_trapezy_dokladne(),
+                    bound: e.simpson_granice(),
+                };
+            }));
+    }
+    return descriptions.get(module);
+}
+
+// The rule's points for n steps from pp to kp as the quadrature takes
+// them, nodes and midpoints, x[0], m1, x[1], ..., with f at each, and
+// the step: {step, x, fx}, x and fx Float32Arrays of 2n + 1 points, of
+// pp alone for n = 0, of none for fewer.
+export async function points(module, pp, kp, n) {
+    var where = await describe(module);
+    return call(module, 'simpson_punkty', [pp, kp, n],
+        function (e, count) {
+            return {
+                step: e.simpson_krok_punktow(),
+                x: new Float32Array(e.memory.buffer, where.x, count).slice(),
+                fx: new Float32Array(e.memory.buffer, where.fx, count).slice(),
+            };
+        });
+}
+
+// f as the program computes it, at the floats xs, a call for each as
+// many of them as one call takes.  Resolves to a Float32Array.
+export async function integrand(module, xs) {
+    var where = await describe(module);
+    var out = new Float32Array(xs.length);
+    for (var from = 0; from < xs.length; from += where.perCall) {
+        var piece = Array.prototype.slice.call(xs, from, from + where.perCall);
+        var values = await call(module, 'simpson_f', [piece.length],
+            function (e) {
+                return new Float32Array(e.memory.buffer, where.samples,
+                                        piece.length).slice();
+            },
+            function (e) {
+                new Float32Array(e.memory.buffer, where.samples,
+                                 piece.length).set(piece);
+            });
+        out.set(values, from);
+    }
+    return out;
+}
+
+// For the ends pp and kp and each number of steps n from first to
+// last: the program's result (results[n]), the page's trapezoid rule
+// in float on the same 2n + 1 points (trapezoid) and on the nodes alone
+// (trapezoidNodes), and both rules in double on the exact nodes
+// (simpsonExact, trapezoidExact) with a bound of their rounding (bound):
+// arrays indexed by n, filled from first to last.
+export async function sweep(module, pp, kp, first, last) {
+    var where = await describe(module);
+    return call(module, 'simpson_przebieg', [pp, kp, first, last],
+        function (e) {
+            var floats = function (at) {
+                return new Float32Array(e.memory.buffer, at,
+                                        where.mostSteps + 1).slice();
+            };
+            var doubles = function (at) {
+                return new Float64Array(e.memory.buffer, at,
+                                        where.mostSteps + 1).slice();
+            };
+            return {
+                results: floats(where.results),
+                trapezoid: floats(where.trapezoid),
+                trapezoidNodes: floats(where.trapezoidNodes),
+                simpsonExact: doubles(where.simpsonExact),
+                trapezoidExact: doubles(where.trapezoidExact),
+                bound: doubles(where.bound),
+            };
+        });
+}

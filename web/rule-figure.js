@@ -7,7 +7,7 @@
 // f(x) show under the pointer, after a tap, and from the keyboard.
 
 import * as simpsonDraw from './draw.js';
-import simpsonIntegral from './integral.js';
+import * as simpsonIntegral from './integral.js';
 
 var D = simpsonDraw;
 

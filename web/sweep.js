@@ -21,7 +21,7 @@ export function steps(limit, n) {
     });
 }
 
-// What the program p (worker.js's) gives for the ends read and each
+// What the program p (workers.js's) gives for the ends read and each
 // of the steps (ascending), in calls of about a quarter of a million
 // evaluations of f each, which take about 5 ms; between two calls it
 // waits for between(), which gives false to stop (null then).  Each

@@ -9,7 +9,7 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import exact from '../integral.js';
+import * as exact from '../integral.js';
 import { expected as results } from './results.mjs';
 
 const table = JSON.parse(readFileSync(process.env.SIMPSON_INTEGRALS ??

@@ -320,6 +320,40 @@ describe('the page without workers', () => {
     });
 });
 
+// The page's workers do their work: each job of the exact numbers, and a
+// run of long answers, is answered from a worker, from disk as over HTTP.
+// A worker whose script fails would leave all of it to the page's thread,
+// and the page would answer the same, only slower.
+describe('the page\'s workers', () => {
+    for (const where of ['base', 'disk']) {
+        test(`answer the page's jobs (${where})`, async () => {
+            const page = await shared.browser.newPage();
+            await page.addInitScript(() => {
+                const Made = window.Worker;
+                window.workerReplies = [];
+                window.Worker = class extends Made {
+                    constructor(...args) {
+                        super(...args);
+                        this.addEventListener('message', (e) => {
+                            window.workerReplies.push('id' in e.data ? 'program' : 'job');
+                        });
+                    }
+                };
+            });
+            const { record } = await open(shared, shared[where] + '?a=0&b=1&n=10', page);
+            await settled(page, query('0', '1', '10'));
+            const jobs = await page.evaluate(() => window.workerReplies);
+            assert.deepEqual(jobs, ['job', 'job']);
+            const a = '1.' + '3'.repeat(20000);
+            assert.equal(await answerFor(page, a, '2', '10'),
+                         results('1.3333333333', '2', '10').line);
+            assert.ok((await page.evaluate(() => window.workerReplies)).includes('program'));
+            assert.deepEqual(record.errors, []);
+            await page.close();
+        });
+    }
+});
+
 describe('the page opened from disk', () => {
     test('runs the program and draws', async () => {
         const { page, record } = await open(shared, shared.disk + '?a=0&b=3&n=4');

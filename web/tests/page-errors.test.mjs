@@ -10,7 +10,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { answerFor, limitOf, lineFor, open, query, session, settled } from './page.mjs';
 import { expected as results } from './results.mjs';
-import integral from '../integral.js';
+import * as integral from '../integral.js';
 import pl from '../texts-pl.js';
 
 const shared = session('errors');

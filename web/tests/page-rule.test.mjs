@@ -7,7 +7,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { answerFor, limitOf, lineFor, marks, open, query, session, settled } from './page.mjs';
-import integral from '../integral.js';
+import * as integral from '../integral.js';
 import { expected as results } from './results.mjs';
 
 const shared = session('rule');

@@ -11,11 +11,10 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import integral from '../integral.js';
-import parts from '../parts.js';
-import program from '../program.js';
-import { makeSimpsonJobs } from '../worker.js';
-const jobs = makeSimpsonJobs(integral, parts);
+import * as integral from '../integral.js';
+import * as parts from '../parts.js';
+import * as program from '../program.js';
+import * as jobs from '../jobs.js';
 
 const table = JSON.parse(readFileSync(new URL('parts.json', import.meta.url), 'utf8')).rows;
 

@@ -9,9 +9,9 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import program from '../program.js';
-import integral from '../integral.js';
-import parts from '../parts.js';
+import * as program from '../program.js';
+import * as integral from '../integral.js';
+import * as parts from '../parts.js';
 import * as sweeps from '../sweep.js';
 import { refused } from './messages.mjs';
 import { expected as results } from './results.mjs';
