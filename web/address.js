@@ -4,18 +4,18 @@
 
 import { languages, textsOf } from './languages.js';
 
-var known = ['a', 'b', 'n', 'lang'];
+const known = ['a', 'b', 'n', 'lang'];
 
 // The address's parameters, each decoded, a + kept as +: a
 // hand-written link means 1e+5 by 1e+5, which a form would write 1e%2B5.
 function parameters(search) {
-    var out = {};
+    const out = {};
     search.replace(/^\?/, '').split('&').forEach(function (pair) {
         if (pair === '') {
             return;
         }
-        var at = pair.indexOf('=');
-        var decode = function (text) {
+        const at = pair.indexOf('=');
+        const decode = function (text) {
             try {
                 return decodeURIComponent(text);
             } catch (e) {
@@ -33,8 +33,8 @@ function parameters(search) {
 // missing the answers it lacks, unknown the names it holds that the
 // page does not know, lang the language it names, or the first.
 export function linked(search) {
-    var params = parameters(search);
-    var value = function (key) {
+    const params = parameters(search);
+    const value = function (key) {
         return key in params ? params[key] : '';
     };
     return {
@@ -52,19 +52,19 @@ export function linked(search) {
 // The address of a computation (values {a, b, n}, or null for none) in
 // the language lang.
 export function query(values, lang) {
-    var params = values === null ? new URLSearchParams()
+    const params = values === null ? new URLSearchParams()
         : new URLSearchParams({ a: values.a, b: values.b, n: values.n });
     if (lang !== languages[0].lang) {
         params.set('lang', lang);
     }
-    var text = params.toString();
+    const text = params.toString();
     return text === '' ? '?' : '?' + text;
 }
 
 // The longest query an address holds; answers of more, which no link
 // could carry anyway and which take the browser a tenth of a second to
 // write into the history, leave the address without them.
-var longest = 100000;
+const longest = 100000;
 
 // Whether the address of values can hold them.
 export function fits(values) {
@@ -76,7 +76,7 @@ export function fits(values) {
 // the history, 'replace' for this one, 'none' to leave it (Back brought
 // it).  Answers too long for it give the address of the page alone.
 export function write(values, lang, how) {
-    var address = query(fits(values) ? values : null, lang);
+    const address = query(fits(values) ? values : null, lang);
     if (how === 'none' || address === location.search) {
         return;
     }

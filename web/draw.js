@@ -2,10 +2,10 @@
 // in its own units as on the screen, linear scales, axes and round ticks.
 // Every colour is in simpson.css; marks carry classes only.
 
-var svgNs = 'http://www.w3.org/2000/svg';
+const svgNs = 'http://www.w3.org/2000/svg';
 
 export function element(parent, name, attributes, text) {
-    var e = parent.ownerDocument.createElementNS(svgNs, name);
+    const e = parent.ownerDocument.createElementNS(svgNs, name);
     Object.keys(attributes).forEach(function (key) {
         e.setAttribute(key, String(attributes[key]));
     });
@@ -32,19 +32,19 @@ export function dot(cx, cy, r) {
 
 // The figures' widths on the screen, measured once for each width of
 // the window: measuring makes the browser lay out the page anew.
-var widths = new Map();
+const widths = new Map();
 // On a large screen, whose text grows (simpson.css), a unit is more
 // than a CSS pixel, so that the figures' text grows with it.
 function widthOf(svg) {
     if (!widths.has(svg)) {
         // Inside its edges, which its width takes in (simpson.css).
-        var style = getComputedStyle(svg);
-        var width = svg.getBoundingClientRect().width -
+        const style = getComputedStyle(svg);
+        const width = svg.getBoundingClientRect().width -
             parseFloat(style.borderLeftWidth) - parseFloat(style.borderRightWidth);
         if (width <= 0) {
             return 720;
         }
-        var grown = parseFloat(getComputedStyle(svg.ownerDocument.documentElement)
+        const grown = parseFloat(getComputedStyle(svg.ownerDocument.documentElement)
             .fontSize) / 16;
         widths.set(svg, Math.round(width / Math.max(1, grown)));
     }
@@ -59,14 +59,14 @@ export function forgetWidths() {
 // the page's text on a large screen), emptied, with its
 // title and description for assistive technology; its plot area.
 export function frame(svg, title, description) {
-    var width = frameWidth(svg);
-    var height = printing ? 180
+    const width = frameWidth(svg);
+    const height = printing ? 180
         : Math.round(Math.max(240, Math.min(380, width * 0.55)));
     svg.setAttribute('viewBox', '0 0 ' + width + ' ' + height);
     svg.textContent = '';
     element(svg, 'title', { id: svg.id + '-tytul' }, title);
     element(svg, 'desc', { id: svg.id + '-opis' }, description);
-    var plot = { left: 60, right: 60 + plotWidth(svg), top: 26,
+    const plot = { left: 60, right: 60 + plotWidth(svg), top: 26,
                  bottom: height - 42,
                  width: width, height: height };
     element(svg, 'rect', { class: 'ramka', x: plot.left, y: plot.top,
@@ -78,7 +78,7 @@ export function frame(svg, title, description) {
 // A figure's width in its own units, and that of its plot area: on
 // paper that of an A4 page's text, 180 mm (680 CSS pixels), inside the
 // figure's edges of a pixel each, so that the text is 9 points there.
-var printing = false;
+let printing = false;
 export function setPrinting(on) {
     printing = on;
 }
@@ -99,13 +99,13 @@ export function scale(low, high, from, to) {
 // Ticks {value, label} along the bottom, at sx of each value, and the
 // axis' label at its right end.
 export function xAxis(svg, plot, ticks, sx, label) {
-    var g = element(svg, 'g', { class: 'os-x' });
+    const g = element(svg, 'g', { class: 'os-x' });
     ticks.forEach(function (t) {
-        var x = sx(t.value);
+        const x = sx(t.value);
         element(g, 'line', { x1: x, y1: plot.bottom, x2: x,
                              y2: plot.bottom + 5 });
         // A label at the right edge ends there rather than past it.
-        var anchor = x > plot.right - 24 ? 'end' : 'middle';
+        const anchor = x > plot.right - 24 ? 'end' : 'middle';
         element(g, 'text', { x: x, y: plot.bottom + 18,
                              'text-anchor': anchor }, t.label);
     });
@@ -117,9 +117,9 @@ export function xAxis(svg, plot, ticks, sx, label) {
 // frame, where no line of the plot crosses it and the marks above the
 // frame (the rule's a and b) leave it room.
 export function yAxis(svg, plot, ticks, sy, label) {
-    var g = element(svg, 'g', { class: 'os-y' });
+    const g = element(svg, 'g', { class: 'os-y' });
     ticks.forEach(function (t) {
-        var y = sy(t.value);
+        const y = sy(t.value);
         element(g, 'line', { x1: plot.left - 5, y1: y, x2: plot.left,
                              y2: y });
         element(g, 'text', { x: plot.left - 8, y: y + 4,
@@ -135,15 +135,15 @@ export function ticks(low, high, count) {
     if (!(high > low)) {
         return { step: 0, values: [low] };
     }
-    var raw = (high - low) / count;
-    var power = Math.pow(10, Math.floor(Math.log10(raw)));
-    var step = power;
+    const raw = (high - low) / count;
+    const power = Math.pow(10, Math.floor(Math.log10(raw)));
+    let step = power;
     [1, 2, 5, 10].some(function (k) {
         step = k * power;
         return step >= raw;
     });
-    var values = [];
-    for (var i = Math.ceil(low / step); i * step <= high * (1 + 1e-12) &&
+    const values = [];
+    for (let i = Math.ceil(low / step); i * step <= high * (1 + 1e-12) &&
          values.length < 2 * count + 2; i++) {
         values.push(i * step);
     }
@@ -156,10 +156,10 @@ export function tickLabel(value, step) {
     if (Math.abs(value) < step / 2) {
         value = 0;
     }
-    var magnitude = Math.floor(Math.log10(Math.abs(value)));
-    var stepMagnitude = Math.floor(Math.log10(step) + 1e-9);
+    const magnitude = Math.floor(Math.log10(Math.abs(value)));
+    const stepMagnitude = Math.floor(Math.log10(step) + 1e-9);
     if (value !== 0 && (magnitude >= 6 || magnitude < -4)) {
-        var digits = Math.max(0, Math.min(15, magnitude - stepMagnitude));
+        const digits = Math.max(0, Math.min(15, magnitude - stepMagnitude));
         return value.toExponential(digits).replace(/\.?0+e/, 'e');
     }
     // Zero beside ticks written with an exponent is plain 0, not a
@@ -167,13 +167,13 @@ export function tickLabel(value, step) {
     if (value === 0 && stepMagnitude < -4) {
         return '0';
     }
-    var decimals = Math.max(0, Math.min(15, -stepMagnitude));
+    const decimals = Math.max(0, Math.min(15, -stepMagnitude));
     return value.toFixed(decimals);
 }
 
 // About one tick per 80 pixels, at least three, labelled.
 export function linearTicks(low, high, pixels) {
-    var t = ticks(low, high, Math.max(3, Math.round(pixels / 80)));
+    const t = ticks(low, high, Math.max(3, Math.round(pixels / 80)));
     return t.values.map(function (v) {
         return { value: v, label: tickLabel(v, t.step) };
     });

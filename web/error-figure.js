@@ -13,21 +13,21 @@
 import * as simpsonDraw from './draw.js';
 import * as simpsonIntegral from './integral.js';
 
-var D = simpsonDraw;
+const D = simpsonDraw;
 
 // How far above a rule's own error its slope line runs: a decade.
-var ABOVE = 10;
+const ABOVE = 10;
 
 // The line of slope rise through the point (n, error), log10 error
 // against log10 n, from 1 step to last, cut where it leaves the frame.
 function slope(svg, name, n, error, rise, last, axes) {
-    var ax = Math.log10(n);
-    var ay = Math.log10(error);
-    var at = function (x) {
+    const ax = Math.log10(n);
+    const ay = Math.log10(error);
+    const at = function (x) {
         return ay + rise * (x - ax);
     };
-    var from = Math.max(0, ax - (axes.top - ay) / -rise);
-    var to = Math.min(Math.log10(last), ax + (ay - axes.bottom) / -rise);
+    const from = Math.max(0, ax - (axes.top - ay) / -rise);
+    const to = Math.min(Math.log10(last), ax + (ay - axes.bottom) / -rise);
     if (!(to > from)) {
         return;
     }
@@ -39,7 +39,7 @@ function slope(svg, name, n, error, rise, last, axes) {
 // where the rule's own error is in its asymptotic law, which its line
 // then shows.
 function anchor(points, key) {
-    var found = null;
+    let found = null;
     points.forEach(function (p) {
         if (p[key] !== null && p[key] > 0) {
             found = p;
@@ -59,8 +59,8 @@ export function floorOf(exact) {
 // Ticks at 1, 2, 5 times the powers of ten up to the limit, and the
 // limit itself; the labelled ones fewer on a narrow figure.
 function stepTicks(limit, wide) {
-    var out = [];
-    for (var p = 1; p <= limit; p *= 10) {
+    const out = [];
+    for (let p = 1; p <= limit; p *= 10) {
         [1, 2, 5].forEach(function (k) {
             if (k * p < limit * 0.8 && (wide || k === 1)) {
                 out.push(k * p);
@@ -78,27 +78,27 @@ function stepTicks(limit, wide) {
 export function draw(svg, data, limit, n, texts) {
     // The sizes of the errors, which the axes show: each as decided
     // (its digits sure), null where none is.
-    var points = data.points.map(function (p) {
-        var size = function (e) {
+    const points = data.points.map(function (p) {
+        const size = function (e) {
             return e === null ? null : Math.abs(e.value);
         };
         return { n: p.n, result: size(p.result), trapezoid: size(p.trapezoid),
                  rule: size(p.rule), ruleTrapezoid: size(p.ruleTrapezoid) };
     });
-    var shown = points.filter(function (p) {
+    const shown = points.filter(function (p) {
         return p.result > 0;
     });
-    var zero = points.filter(function (p) {
+    const zero = points.filter(function (p) {
         return p.result === 0;
     }).length;
-    var notFinite = points.filter(function (p) {
+    const notFinite = points.filter(function (p) {
         return p.result === null;
     }).length;
-    var floor = floorOf(data.exact);
-    var exactText = data.exact === null ? texts.tooSmall : data.exact.text;
-    var title = texts.errorTitle(limit);
-    var left = texts.errorLeft(zero, notFinite);
-    var values = [];
+    const floor = floorOf(data.exact);
+    const exactText = data.exact === null ? texts.tooSmall : data.exact.text;
+    const title = texts.errorTitle(limit);
+    const left = texts.errorLeft(zero, notFinite);
+    const values = [];
     points.forEach(function (p) {
         ['result', 'trapezoid', 'rule', 'ruleTrapezoid'].forEach(function (key) {
             if (p[key] > 0) {
@@ -107,7 +107,7 @@ export function draw(svg, data, limit, n, texts) {
         });
     });
     if (values.length === 0) {
-        var empty = D.frame(svg, title, texts.errorNone + left + '.');
+        const empty = D.frame(svg, title, texts.errorNone + left + '.');
         D.element(svg, 'text', { x: (empty.left + empty.right) / 2,
                                  y: (empty.top + empty.bottom) / 2,
                                  'text-anchor': 'middle' },
@@ -115,23 +115,23 @@ export function draw(svg, data, limit, n, texts) {
                                          : texts.errorNoFinite);
         return;
     }
-    var simpson = anchor(points, 'rule');
-    var trapezoid = anchor(points, 'ruleTrapezoid');
-    var plot = D.frame(svg, title, texts.errorDescription(exactText, left,
+    const simpson = anchor(points, 'rule');
+    const trapezoid = anchor(points, 'ruleTrapezoid');
+    const plot = D.frame(svg, title, texts.errorDescription(exactText, left,
         texts.errorAnchors(simpson && simpson.n, trapezoid && trapezoid.n)));
     if (floor > 0) {
         values.push(Math.log10(floor));
     }
     // Whole decades, so that at least two ticks are labelled.
-    var bottom = Math.floor(Math.min.apply(null, values) - 0.3);
-    var top = Math.ceil(Math.max.apply(null, values) + 0.3);
+    const bottom = Math.floor(Math.min.apply(null, values) - 0.3);
+    let top = Math.ceil(Math.max.apply(null, values) + 0.3);
     // Room for the slope lines where they start, a decade up.
     [simpson && simpson.rule, trapezoid && trapezoid.ruleTrapezoid].forEach(function (e) {
         if (e) {
             top = Math.max(top, Math.ceil(Math.log10(e * ABOVE) + 0.3));
         }
     });
-    var axes = { sx: D.scale(0, Math.log10(limit), plot.left, plot.right),
+    const axes = { sx: D.scale(0, Math.log10(limit), plot.left, plot.right),
                  sy: D.scale(bottom, top, plot.bottom, plot.top),
                  top: top, bottom: bottom };
     if (simpson !== null) {
@@ -142,21 +142,21 @@ export function draw(svg, data, limit, n, texts) {
               -2, limit, axes);
     }
     if (floor > 0) {
-        var fy = axes.sy(Math.log10(floor));
+        const fy = axes.sy(Math.log10(floor));
         D.element(svg, 'line', { class: 'granica', x1: plot.left, y1: fy,
                                  x2: plot.right, y2: fy });
     }
-    var x = function (p) {
+    const x = function (p) {
         return axes.sx(Math.log10(p.n));
     };
-    var y = function (value) {
+    const y = function (value) {
         return axes.sy(Math.log10(value));
     };
     // Each rule's own error as a line through its points, broken where
     // it is lost in double rounding.
-    var ownError = function (name, key) {
-        var runs = [];
-        var run = [];
+    const ownError = function (name, key) {
+        const runs = [];
+        let run = [];
         points.forEach(function (p) {
             if (p[key] > 0) {
                 run.push(x(p) + ',' + y(p[key]));
@@ -182,12 +182,12 @@ export function draw(svg, data, limit, n, texts) {
     D.path(svg, 'bledy', shown.map(function (p) {
         return D.dot(x(p), y(p.result), 2);
     }));
-    var wide = plot.right - plot.left > 400;
+    const wide = plot.right - plot.left > 400;
     D.xAxis(svg, plot, stepTicks(limit, wide), axes.sx, texts.axisSteps);
     // At most one labelled decade per 30 pixels.
-    var every = Math.ceil((top - bottom) * 30 / (plot.bottom - plot.top));
-    var yTicks = [];
-    for (var e = bottom; e <= top; e++) {
+    const every = Math.ceil((top - bottom) * 30 / (plot.bottom - plot.top));
+    const yTicks = [];
+    for (let e = bottom; e <= top; e++) {
         if (e % every === 0 || every === 1) {
             yTicks.push({ value: e,
                           label: simpsonIntegral.written(false, '1', e) });
@@ -200,12 +200,12 @@ export function draw(svg, data, limit, n, texts) {
 
 // Marks the result for n steps, drawn last, over its neighbours.
 export function mark(svg, n) {
-    var before = svg.querySelector('.biezacy');
+    const before = svg.querySelector('.biezacy');
     if (before !== null) {
         before.remove();
     }
     svg.dataset.kroki = String(n);
-    var drawn = svg.figureAxes;
+    const drawn = svg.figureAxes;
     if (!drawn) {
         return;
     }
@@ -226,11 +226,11 @@ export function mark(svg, n) {
 // rule's own error is lost in double rounding, a word that says so;
 // an empty cell where the result is not finite.
 export function table(body, data, texts) {
-    var rows = body.ownerDocument.createDocumentFragment();
+    const rows = body.ownerDocument.createDocumentFragment();
     cells(data, texts).forEach(function (line) {
-        var row = body.ownerDocument.createElement('tr');
+        const row = body.ownerDocument.createElement('tr');
         line.forEach(function (text) {
-            var td = body.ownerDocument.createElement('td');
+            const td = body.ownerDocument.createElement('td');
             td.textContent = text;
             row.appendChild(td);
         });
@@ -243,8 +243,8 @@ export function table(body, data, texts) {
 // overflowed beside a finite result says so.
 function cells(data, texts) {
     return data.points.map(function (p) {
-        var finite = p.result !== null;
-        var cell = function (key) {
+        const finite = p.result !== null;
+        const cell = function (key) {
             return p[key] !== null ? p[key].text : !finite ? ''
                 : p.overflowed[key] ? texts.overflowed : texts.lost;
         };

@@ -5,8 +5,8 @@
 // space): so the page trims those at a field's ends, and refuses a field
 // that holds one inside, which the program would take for two answers.
 
-var blank = /[ \t\n\v\f\r]/;
-var ends = /^[ \t\n\v\f\r]+|[ \t\n\v\f\r]+$/g;
+const blank = /[ \t\n\v\f\r]/;
+const ends = /^[ \t\n\v\f\r]+|[ \t\n\v\f\r]+$/g;
 
 export function trimmed(text) {
     return text.replace(ends, '');
@@ -15,9 +15,9 @@ export function trimmed(text) {
 // What the page cannot pass as one answer, in values {a, b, n}: an
 // empty one, or one with white space inside.  {key, text} or null.
 export function problem(values, texts) {
-    var found = null;
+    let found = null;
     ['a', 'b', 'n'].some(function (key) {
-        var name = texts.fieldNames[key];
+        const name = texts.fieldNames[key];
         if (values[key] === '') {
             found = { key: key, text: texts.fieldEmpty(name) };
         } else if (blank.test(values[key])) {
@@ -38,7 +38,7 @@ export function input(values) {
 // few steps room: n at places / ln(limit) * ln n, so that from 1 to 20
 // steps take nearly half of it and each is a few pixels wide even on a
 // phone, where the last steps share a pixel.
-var places = 1000;
+const places = 1000;
 export function placeOf(n, limit) {
     return limit <= 1 ? 0 : Math.round(places * Math.log(n) / Math.log(limit));
 }
@@ -60,7 +60,7 @@ export function typedSteps(text) {
 // change the number), ten with a page key, the ends with Home and End;
 // null for another key.
 export function keySteps(key, n, limit) {
-    var to = { ArrowRight: n + 1, ArrowUp: n + 1, ArrowLeft: n - 1,
+    const to = { ArrowRight: n + 1, ArrowUp: n + 1, ArrowLeft: n - 1,
                ArrowDown: n - 1, PageUp: n + 10, PageDown: n - 10,
                Home: 1, End: limit }[key];
     return to === undefined ? null : Math.max(1, Math.min(limit, to));
@@ -81,7 +81,7 @@ export function Fields(document) {
 
 // The fields' answers, trimmed.
 Fields.prototype.values = function () {
-    var inputs = this.inputs;
+    const inputs = this.inputs;
     return { a: trimmed(inputs.a.value), b: trimmed(inputs.b.value),
              n: trimmed(inputs.n.value) };
 };
@@ -90,9 +90,9 @@ Fields.prototype.values = function () {
 // (a field of a million digits takes long to lay out anew); a field
 // shows a line break, which it cannot hold, as a blank.
 Fields.prototype.fill = function (values) {
-    var inputs = this.inputs;
+    const inputs = this.inputs;
     ['a', 'b', 'n'].forEach(function (key) {
-        var value = values[key].replace(/[\n\r]/g, ' ');
+        const value = values[key].replace(/[\n\r]/g, ' ');
         if (inputs[key].value !== value) {
             inputs[key].value = value;
         }
@@ -103,7 +103,7 @@ Fields.prototype.fill = function (values) {
 // and ties to it the lines that describe the refusal; clears the
 // others.
 Fields.prototype.mark = function (key, describedBy) {
-    var inputs = this.inputs;
+    const inputs = this.inputs;
     Object.keys(inputs).forEach(function (k) {
         if (k === key) {
             inputs[k].setAttribute('aria-invalid', 'true');
@@ -125,7 +125,7 @@ Fields.prototype.sliderSteps = function () {
 // field as its number of steps (a field held two answers), so that the
 // slider cannot move what it reads.
 Fields.prototype.showSteps = function (n, usable, texts) {
-    var shown = Number.isInteger(n) && n >= 1 && n <= this.limit;
+    const shown = Number.isInteger(n) && n >= 1 && n <= this.limit;
     if (shown) {
         this.slider.value = String(placeOf(n, this.limit));
         this.slider.setAttribute('aria-valuetext', texts.steps(n));

@@ -19,7 +19,7 @@
 // sum is then off by less than 16 such units, and the last shift to 2^-p
 // adds less than one unit of 2^-p.  integral() states two units of 2^-p.
 
-var guard = 40;
+const guard = 40;
 
 function big(n) {
     return BigInt(n);
@@ -31,7 +31,7 @@ function bitLength(n) {
     return n === 0n ? 0 : abs(n).toString(2).length;
 }
 // base^exponent; those of 10, which every digit takes, kept.
-var tens = [];
+const tens = [];
 function power(base, exponent) {
     if (base !== 10 || exponent > 1000) {
         return big(base) ** big(exponent);
@@ -54,18 +54,18 @@ export function fromNumber(x) {
     if (x === 0) {
         return rational(0n, 1n);
     }
-    var view = new DataView(new ArrayBuffer(8));
+    const view = new DataView(new ArrayBuffer(8));
     view.setFloat64(0, x);
-    var bits = view.getBigUint64(0);
-    var exponent = Number((bits >> 52n) & 0x7ffn);
-    var mantissa = bits & 0xfffffffffffffn;
+    const bits = view.getBigUint64(0);
+    let exponent = Number((bits >> 52n) & 0x7ffn);
+    let mantissa = bits & 0xfffffffffffffn;
     if (exponent === 0) {
         exponent = 1; // subnormal
     } else {
         mantissa |= 1n << 52n;
     }
     exponent -= 1075;
-    var num = x < 0 ? -mantissa : mantissa;
+    const num = x < 0 ? -mantissa : mantissa;
     return exponent >= 0 ? rational(num << big(exponent), 1n)
                          : rational(num, 1n << big(-exponent));
 }
@@ -81,30 +81,30 @@ export function fromNumber(x) {
 // text (the program reads a million digits too).  The exponent counts
 // with the digits, as the program's reader counts it.
 export function fromDecimal(text) {
-    var match = /^([+-]?)(\d*)\.?(\d*)(?:[eE]([+-]?\d+))?$/.exec(text);
+    const match = /^([+-]?)(\d*)\.?(\d*)(?:[eE]([+-]?\d+))?$/.exec(text);
     if (match === null || match[2] + match[3] === '') {
         return null;
     }
-    var digits = match[2] + match[3];
-    var first = digits.search(/[1-9]/);
+    const digits = match[2] + match[3];
+    const first = digits.search(/[1-9]/);
     if (first < 0) {
         return rational(0n, 1n);
     }
-    var last = digits.search(/0*$/);
-    var significant = last - first;
+    const last = digits.search(/0*$/);
+    const significant = last - first;
     // The value is 0.(digits from first) * 10^magnitude; the explicit
     // exponent as a double, which holds any that matters.
-    var magnitude = Number(match[4] || '0') + match[2].length - first;
-    var sign = match[1] === '-' ? -1n : 1n;
+    const magnitude = Number(match[4] || '0') + match[2].length - first;
+    const sign = match[1] === '-' ? -1n : 1n;
     if (magnitude < -3000) {
-        var zero = rational(0n, 1n);
+        const zero = rational(0n, 1n);
         zero.slack = magnitude;
         return zero;
     }
-    var kept = Math.min(significant, 3000);
-    var num = sign * big(digits.slice(first, first + kept));
-    var exponent = magnitude - kept;
-    var r = exponent >= 0 ? rational(num * power(10, exponent), 1n)
+    const kept = Math.min(significant, 3000);
+    const num = sign * big(digits.slice(first, first + kept));
+    const exponent = magnitude - kept;
+    const r = exponent >= 0 ? rational(num * power(10, exponent), 1n)
                           : rational(num, power(10, -exponent));
     if (kept < significant) {
         r.slack = exponent;
@@ -130,16 +130,16 @@ export function fixed(r, q) {
 // or 0 where nothing was cut, so that a number known exactly (a
 // dyadic h, a difference of two floats, 0) is decided exactly.
 export function fixedBound(r, q) {
-    var value = fixed(r, q);
-    var exact = r.slack === undefined && value * r.den === r.num << big(q);
+    const value = fixed(r, q);
+    const exact = r.slack === undefined && value * r.den === r.num << big(q);
     return { value: value, bound: exact ? 0n : 1n };
 }
 
 // The rational as a double, for sizing the work only.
 export function approximate(r) {
-    var shift = bitLength(r.num) - bitLength(r.den) - 60;
-    var num = shift > 0 ? r.num : r.num << big(-shift);
-    var den = shift > 0 ? r.den << big(shift) : r.den;
+    const shift = bitLength(r.num) - bitLength(r.den) - 60;
+    const num = shift > 0 ? r.num : r.num << big(-shift);
+    const den = shift > 0 ? r.den << big(shift) : r.den;
     return Number(num / den) * Math.pow(2, shift);
 }
 
@@ -148,10 +148,10 @@ export function approximate(r) {
 // atan(1/k) * 2^q by its series, each term truncated: off by less
 // than one unit a term.
 function arctanInverse(k, q) {
-    var kk = big(k) * big(k);
-    var term = (1n << big(q)) / big(k);
-    var sum = term;
-    for (var n = 1n; term !== 0n; n++) {
+    const kk = big(k) * big(k);
+    let term = (1n << big(q)) / big(k);
+    let sum = term;
+    for (let n = 1n; term !== 0n; n++) {
         term /= kk;
         sum += (n % 2n === 1n ? -term : term) / (2n * n + 1n);
     }
@@ -160,10 +160,10 @@ function arctanInverse(k, q) {
 
 // pi * 2^q by Machin's formula, 16 atan(1/5) - 4 atan(1/239), with 32
 // guard bits for the 16 times q terms: off by less than a unit.
-var piCache = { q: -1, value: 0n };
+let piCache = { q: -1, value: 0n };
 export function pi(q) {
     if (piCache.q < q) {
-        var w = q + 32;
+        const w = q + 32;
         piCache = { q: q + 256, value: (16n * arctanInverse(5, w + 256) -
             4n * arctanInverse(239, w + 256)) >> 32n };
     }
@@ -175,9 +175,9 @@ function squareRoot(n) {
     if (n < 2n) {
         return n;
     }
-    var x = 1n << big(Math.ceil(bitLength(n) / 2));
+    let x = 1n << big(Math.ceil(bitLength(n) / 2));
     for (;;) {
-        var y = (x + n / x) >> 1n;
+        const y = (x + n / x) >> 1n;
         if (y >= x) {
             return x;
         }
@@ -192,17 +192,17 @@ function squareRoot(n) {
 // squaring at most doubles the error, so s + 8 guard bits keep it
 // below a unit.
 export function expMinus(zw, w) {
-    var s = Math.max(0, bitLength(zw) - w + 1);
-    var v = w + s + 8;
-    var x = (zw << big(v - w)) >> big(s);
-    var one = 1n << big(v);
-    var term = one;
-    var sum = one;
-    for (var k = 1n; term !== 0n; k++) {
+    const s = Math.max(0, bitLength(zw) - w + 1);
+    const v = w + s + 8;
+    const x = (zw << big(v - w)) >> big(s);
+    const one = 1n << big(v);
+    let term = one;
+    let sum = one;
+    for (let k = 1n; term !== 0n; k++) {
         term = ((term * x) >> big(v)) / k;
         sum += k % 2n === 1n ? -term : term;
     }
-    for (var i = 0; i < s; i++) {
+    for (let i = 0; i < s; i++) {
         sum = (sum * sum) >> big(v);
     }
     return sum >> big(v - w);
@@ -219,18 +219,18 @@ function gauss(xr, q) {
     if (xr.num === 0n) {
         return 0n;
     }
-    var sign = xr.num < 0n ? -1n : 1n;
-    var ax = rational(abs(xr.num), xr.den);
-    var x = approximate(ax);
+    const sign = xr.num < 0n ? -1n : 1n;
+    const ax = rational(abs(xr.num), xr.den);
+    const x = approximate(ax);
     if (x >= 1 && x * x >= (q + 2) * Math.LN2) {
         return sign * squareRoot(pi(2 * q)) / 2n;
     }
-    var w = q + Math.ceil(x * x * Math.LOG2E) + 64;
-    var xw = fixed(ax, w);
-    var x2 = (xw * xw) >> big(w);
-    var term = xw;
-    var sum = xw;
-    for (var n = 1n; term !== 0n; n++) {
+    const w = q + Math.ceil(x * x * Math.LOG2E) + 64;
+    const xw = fixed(ax, w);
+    const x2 = (xw * xw) >> big(w);
+    let term = xw;
+    let sum = xw;
+    for (let n = 1n; term !== 0n; n++) {
         term = ((term * 2n * x2) >> big(w)) / (2n * n + 1n);
         sum += term;
     }
@@ -241,24 +241,24 @@ function gauss(xr, q) {
 // with pi carried as many bits further as x has above the point, then
 // the Taylor series of the cosine on [-pi, pi] with 32 guard bits.
 export function cosine(xq, q) {
-    var above = Math.max(0, bitLength(xq) - q) + 4;
-    var w = q + 32 + above;
-    var x = xq << big(w - q);
-    var halfTurn = pi(w);
-    var turn = 2n * halfTurn;
-    var r = x - (x / turn) * turn;
+    const above = Math.max(0, bitLength(xq) - q) + 4;
+    const w = q + 32 + above;
+    const x = xq << big(w - q);
+    const halfTurn = pi(w);
+    const turn = 2n * halfTurn;
+    let r = x - (x / turn) * turn;
     if (r > halfTurn) {
         r -= turn;
     } else if (r < -halfTurn) {
         r += turn;
     }
-    var v = q + 32;
+    const v = q + 32;
     r >>= big(above);
-    var r2 = (r * r) >> big(v);
-    var one = 1n << big(v);
-    var term = one;
-    var sum = one;
-    for (var k = 1n; term !== 0n; k++) {
+    const r2 = (r * r) >> big(v);
+    const one = 1n << big(v);
+    let term = one;
+    let sum = one;
+    for (let k = 1n; term !== 0n; k++) {
         term = -((term * r2) >> big(v)) / ((2n * k - 1n) * (2n * k));
         sum += term;
     }
@@ -267,7 +267,7 @@ export function cosine(xq, q) {
 
 /*** The integral ***/
 
-var cache = new Map();
+const cache = new Map();
 
 // The integral of f from a to b (rationals) times 2^p, as {value,
 // bound}: the true value lies within bound units of value.  0 exactly
@@ -277,17 +277,17 @@ export function integral(a, b, p) {
     if (same(a, b)) {
         return { value: 0n, bound: 0n };
     }
-    var slack = 0n;
+    let slack = 0n;
     [a, b].forEach(function (end) {
         if (end.slack !== undefined) {
-            var bits = Math.ceil(end.slack * Math.LOG2E * Math.LN10) + p + 2;
+            const bits = Math.ceil(end.slack * Math.LOG2E * Math.LN10) + p + 2;
             slack += bits > 0 ? 1n << big(bits) : 1n;
         }
     });
-    var key = [a.num, a.den, b.num, b.den, p].join(' ');
+    const key = [a.num, a.den, b.num, b.den, p].join(' ');
     if (!cache.has(key)) {
-        var q = p + guard;
-        var sum = gauss(b, q) - gauss(a, q) +
+        const q = p + guard;
+        const sum = gauss(b, q) - gauss(a, q) +
             fixed(difference(b, a), q) / 2n +
             cosine(fixed(a, q), q) - cosine(fixed(b, q), q);
         if (cache.size > 64) {
@@ -295,7 +295,7 @@ export function integral(a, b, p) {
         }
         cache.set(key, { value: sum >> big(guard), bound: 2n });
     }
-    var cached = cache.get(key);
+    const cached = cache.get(key);
     return { value: cached.value, bound: cached.bound + slack };
 }
 
@@ -312,18 +312,18 @@ function round(m, p, count, even) {
 // The same for |m| / d, any positive d.
 function roundOver(m, d, count, even) {
     m = abs(m);
-    var exponent = Math.floor((bitLength(m) - bitLength(d)) * Math.LOG10E *
+    let exponent = Math.floor((bitLength(m) - bitLength(d)) * Math.LOG10E *
                               Math.LN2);
     for (;;) {
-        var shift = count - 1 - exponent;
-        var num = shift >= 0 ? m * power(10, shift) : m;
-        var den = shift >= 0 ? d : d * power(10, -shift);
-        var n = num / den;
-        var twice = 2n * (num - n * den);
+        const shift = count - 1 - exponent;
+        const num = shift >= 0 ? m * power(10, shift) : m;
+        const den = shift >= 0 ? d : d * power(10, -shift);
+        let n = num / den;
+        const twice = 2n * (num - n * den);
         if (twice > den || (twice === den && (!even || n % 2n === 1n))) {
             n += 1n;
         }
-        var text = n.toString();
+        const text = n.toString();
         if (text.length > count) {
             exponent += 1;
         } else if (text.length < count) {
@@ -338,10 +338,10 @@ function roundOver(m, d, count, even) {
 // program writes its result, but keeping every digit asked for: plain
 // from 1e-4 up to 10^count, else with an exponent (e-09, e+38).
 export function written(negative, digits, exponent) {
-    var count = digits.length;
-    var text;
+    const count = digits.length;
+    let text;
     if (exponent < -4 || exponent >= count) {
-        var e = Math.abs(exponent);
+        const e = Math.abs(exponent);
         text = digits[0] + (count > 1 ? '.' + digits.slice(1) : '') + 'e' +
             (exponent < 0 ? '-' : '+') + (e < 10 ? '0' : '') + e;
     } else if (exponent < 0) {
@@ -364,20 +364,20 @@ export function written(negative, digits, exponent) {
 // digits: Infinity} for an exact 0; or null if not even fewest digits
 // are sure.
 export function decide(compute, count, fewest, from) {
-    var last = null;
-    for (var p = from || 96; p <= 8192; p *= 2) {
-        var c = compute(p);
+    let last = null;
+    for (let p = from || 96; p <= 8192; p *= 2) {
+        const c = compute(p);
         if (c.bound === 0n) {
             return exactly(c.value, p, count);
         }
         last = { c: c, p: p };
-        var sure = sureDigits(c, p, count);
+        const sure = sureDigits(c, p, count);
         if (sure !== null) {
             return sure;
         }
     }
-    for (var k = count - 1; k >= fewest; k--) {
-        var fewer = sureDigits(last.c, last.p, k);
+    for (let k = count - 1; k >= fewest; k--) {
+        const fewer = sureDigits(last.c, last.p, k);
         if (fewer !== null) {
             return fewer;
         }
@@ -390,8 +390,8 @@ function exactly(m, p, count) {
     if (m === 0n) {
         return { text: '0', value: 0, digits: Infinity };
     }
-    var r = round(m, p, count, true);
-    var text = written(m < 0n, r.digits, r.exponent);
+    const r = round(m, p, count, true);
+    const text = written(m < 0n, r.digits, r.exponent);
     return { text: text, value: Number(text), digits: count };
 }
 
@@ -401,23 +401,23 @@ export function exactRational(r, count) {
     if (r.num === 0n) {
         return { text: '0', value: 0, digits: Infinity };
     }
-    var d = roundOver(r.num, r.den, count, true);
-    var text = written(r.num < 0n, d.digits, d.exponent);
+    const d = roundOver(r.num, r.den, count, true);
+    const text = written(r.num < 0n, d.digits, d.exponent);
     return { text: text, value: Number(text), digits: count };
 }
 
 export function sureDigits(c, p, count) {
-    var low = c.value - c.bound;
-    var high = c.value + c.bound;
+    const low = c.value - c.bound;
+    const high = c.value + c.bound;
     if (low <= 0n && high >= 0n) {
         return null;
     }
-    var a = round(low, p, count);
-    var b = round(high, p, count);
+    const a = round(low, p, count);
+    const b = round(high, p, count);
     if (a.digits !== b.digits || a.exponent !== b.exponent) {
         return null;
     }
-    var text = written(low < 0n, a.digits, a.exponent);
+    const text = written(low < 0n, a.digits, a.exponent);
     return { text: text, value: Number(text), digits: count };
 }
 
@@ -432,29 +432,29 @@ export function printed(x, count) {
     if (x === 0) {
         return Object.is(x, -0) ? '-0' : '0';
     }
-    var r = fromNumber(x);
-    var p = bitLength(r.den) - 1;
-    var rounded = round(r.num, p, count, true);
+    const r = fromNumber(x);
+    const p = bitLength(r.den) - 1;
+    const rounded = round(r.num, p, count, true);
     return written(x < 0, rounded.digits, rounded.exponent)
         .replace(/(\.[0-9]*?)0+(e|$)/, '$1$2').replace(/\.(e|$)/, '$1');
 }
 
 // The whole decimal value of a finite double, every digit of it.
 export function exactDecimal(x) {
-    var r = fromNumber(Math.abs(x));
-    var shift = bitLength(r.den) - 1;
-    var digits = (r.num * power(5, shift)).toString()
+    const r = fromNumber(Math.abs(x));
+    const shift = bitLength(r.den) - 1;
+    const digits = (r.num * power(5, shift)).toString()
         .padStart(shift + 1, '0');
-    var whole = digits.slice(0, digits.length - shift);
-    var fraction = digits.slice(digits.length - shift).replace(/0+$/, '');
+    const whole = digits.slice(0, digits.length - shift);
+    const fraction = digits.slice(digits.length - shift).replace(/0+$/, '');
     return (x < 0 ? '-' : '') + whole + (fraction ? '.' + fraction : '');
 }
 
 // m / 2^p as the nearest double, or near it: for plotting.
 export function toNumber(m, p) {
-    var shift = Math.max(0, bitLength(m) - 64);
-    var value = Number(m >> big(shift));
-    var e = shift - p;
+    const shift = Math.max(0, bitLength(m) - 64);
+    const value = Number(m >> big(shift));
+    const e = shift - p;
     // Two steps, so that neither factor leaves the range of a double.
     return value * Math.pow(2, Math.trunc(e / 2)) *
            Math.pow(2, e - Math.trunc(e / 2));

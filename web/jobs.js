@@ -17,8 +17,8 @@ function three(compute, from) {
 // tried from the bits from.
 function errorOf(r, a, b, from) {
     return three(function (p) {
-        var i = I.integral(a, b, p);
-        var v = I.fixedBound(r, p);
+        const i = I.integral(a, b, p);
+        const v = I.fixedBound(r, p);
         return { value: v.value - i.value, bound: i.bound + v.bound };
     }, from);
 }
@@ -29,18 +29,18 @@ function errorOf(r, a, b, from) {
 // the ends as typed, what rounding them to float changes, and the
 // error against that.
 export function answer(job) {
-    var a = I.fromNumber(job.pp);
-    var b = I.fromNumber(job.kp);
-    var printed = I.fromDecimal(job.printed);
-    var out = {
+    const a = I.fromNumber(job.pp);
+    const b = I.fromNumber(job.kp);
+    const printed = I.fromDecimal(job.printed);
+    const out = {
         exact: twelve(function (p) {
             return I.integral(a, b, p);
         }),
         error: printed === null ? null : errorOf(printed, a, b),
         moved: [],
     };
-    var ta = I.fromDecimal(job.typed[0]);
-    var tb = I.fromDecimal(job.typed[1]);
+    const ta = I.fromDecimal(job.typed[0]);
+    const tb = I.fromDecimal(job.typed[1]);
     [[ta, a], [tb, b]].forEach(function (end, k) {
         if (end[0] !== null && !I.same(end[0], end[1])) {
             out.moved.push(k);
@@ -51,8 +51,8 @@ export function answer(job) {
             return I.integral(ta, tb, p);
         });
         out.rounding = three(function (p) {
-            var i = I.integral(a, b, p);
-            var t = I.integral(ta, tb, p);
+            const i = I.integral(a, b, p);
+            const t = I.integral(ta, tb, p);
             return { value: i.value - t.value, bound: i.bound + t.bound };
         });
         out.typedError = printed === null ? null : errorOf(printed, ta, tb);
@@ -63,11 +63,11 @@ export function answer(job) {
 // The error in its parts (parts.js), h, and the errors of the page's
 // trapezoid rule on the same points (t2n) and on the nodes (tn).
 export function parts(job) {
-    var out = P.parts(job.pp, job.kp, job.n, job.points, job.step,
+    const out = P.parts(job.pp, job.kp, job.n, job.points, job.step,
                       job.result, job.printed);
     out.h = P.halfStep(job.pp, job.kp, job.n);
-    var a = I.fromNumber(job.pp);
-    var b = I.fromNumber(job.kp);
+    const a = I.fromNumber(job.pp);
+    const b = I.fromNumber(job.kp);
     out.t2n = errorOf(I.fromNumber(job.t2n), a, b);
     out.tn = errorOf(I.fromNumber(job.tn), a, b);
     return out;
@@ -89,47 +89,47 @@ export function parts(job) {
 // alone and its table writes them, so that what is drawn is what the
 // table holds.
 export function errors(job) {
-    var a = I.fromNumber(job.pp);
-    var b = I.fromNumber(job.kp);
+    const a = I.fromNumber(job.pp);
+    const b = I.fromNumber(job.kp);
     // The integral at each precision, once for all of the points.
-    var at = new Map();
-    var integral = function (p) {
+    const at = new Map();
+    const integral = function (p) {
         if (!at.has(p)) {
             at.set(p, I.integral(a, b, p));
         }
         return at.get(p);
     };
-    var exact = twelve(integral);
-    var from = exact === null || exact.value === 0 ? 96
+    const exact = twelve(integral);
+    const from = exact === null || exact.value === 0 ? 96
         : 96 + Math.max(0, -Math.floor(Math.log2(Math.abs(exact.value))));
-    var float = function (x) {
+    const float = function (x) {
         if (!isFinite(x)) {
             return null;
         }
-        var r = I.fromNumber(x);
+        const r = I.fromNumber(x);
         return three(function (p) {
-            var v = I.fixedBound(r, p);
-            var i = integral(p);
+            const v = I.fixedBound(r, p);
+            const i = integral(p);
             return { value: v.value - i.value, bound: i.bound + v.bound };
         }, from);
     };
-    var rule = function (x, bound) {
+    const rule = function (x, bound) {
         // Of no width, the rules are 0 exactly, and so is their bound.
         if (!isFinite(x) || bound === 0) {
             return float(x);
         }
         // Bits enough that the integral's and x's own units are far
         // below the bound.
-        var p = Math.max(from, Math.ceil(-Math.log2(bound)) + 16);
-        var i = integral(p);
-        var v = I.fixedBound(I.fromNumber(x), p);
-        var c = { value: v.value - i.value,
+        const p = Math.max(from, Math.ceil(-Math.log2(bound)) + 16);
+        const i = integral(p);
+        const v = I.fixedBound(I.fromNumber(x), p);
+        const c = { value: v.value - i.value,
                   bound: i.bound + v.bound + I.fixed(I.fromNumber(bound), p) + 1n };
         // Drawn where the double puts it, which its fewer digits may
         // not tell as well.
-        var value = I.toNumber(c.value, p);
-        var sure = null;
-        for (var k = 3; k >= 1 && sure === null && Math.abs(value) > 64 * bound; k--) {
+        const value = I.toNumber(c.value, p);
+        let sure = null;
+        for (let k = 3; k >= 1 && sure === null && Math.abs(value) > 64 * bound; k--) {
             sure = I.sureDigits(c, p, k);
         }
         return sure !== null ? { text: sure.text, value: value } : null;

@@ -7,7 +7,7 @@
 
 import * as simpsonIntegral from './integral.js';
 
-var I = simpsonIntegral;
+const I = simpsonIntegral;
 
 // An answer as typed, cut short where it is long, with its length.
 function answerText(text, texts) {
@@ -18,11 +18,11 @@ function answerText(text, texts) {
 // A float as a person reads it: nine digits, which tell every float
 // apart, and its whole value where that is short.
 export function floatText(x, texts) {
-    var digits = I.printed(x, 9);
+    const digits = I.printed(x, 9);
     if (!isFinite(x)) {
         return digits;
     }
-    var whole = I.exactDecimal(x);
+    const whole = I.exactDecimal(x);
     return whole.replace(/^-?0?\.?0*/, '').length <= 40 && whole !== digits
         ? texts.exactly(digits, whole) : digits;
 }
@@ -48,7 +48,7 @@ export function clear(el) {
 // What the program read (read, from simpsonProgram.read), where it is
 // not what the fields hold (typed, their three answers).
 export function read(el, texts, read, typed) {
-    var same = read.answers.every(function (answer, k) {
+    const same = read.answers.every(function (answer, k) {
         return answer === typed[k];
     });
     set(el.read, same ? '' : texts.read(answerText(read.answers[0], texts),
@@ -63,7 +63,7 @@ function nonFinite(points, texts) {
     if (!isFinite(points.step)) {
         return texts.stepOverflow;
     }
-    var node = Array.prototype.some.call(points.x, function (x) {
+    const node = Array.prototype.some.call(points.x, function (x) {
         return !isFinite(x);
     });
     return node ? texts.nodeOverflow : texts.areaOverflow;
@@ -86,7 +86,7 @@ export function answer(el, texts, read, points, job, finite) {
     if (job.typedIntegral === undefined) {
         return;
     }
-    var moved = job.moved.map(function (k) {
+    const moved = job.moved.map(function (k) {
         return texts.movedEnd(floatText(k === 0 ? read.pp : read.kp, texts),
                               answerText(read.answers[k], texts));
     });
@@ -100,9 +100,9 @@ export function answer(el, texts, read, points, job, finite) {
 // lost says that the error figure, whose rule runs in double, leaves
 // the rule's own error out at these steps, lost in its rounding.
 export function parts(el, texts, read, points, job, result, lost) {
-    var last = points.x[points.x.length - 1];
-    var drift = last === read.kp ? null : sure(job.nodes, texts);
-    var items = [
+    const last = points.x[points.x.length - 1];
+    const drift = last === read.kp ? null : sure(job.nodes, texts);
+    const items = [
         texts.partStep(sure(job.h, texts), floatText(last, texts),
                        I.printed(read.kp, 9), drift),
         texts.partFloat(floatText(result, texts), sure(job.float, texts)),
@@ -112,19 +112,19 @@ export function parts(el, texts, read, points, job, result, lost) {
         texts.partRounding(sure(job.rounding, texts), sure(job.nodes, texts),
                            sure(job.arithmetic, texts)),
     ];
-    var document = el.parts.ownerDocument;
+    const document = el.parts.ownerDocument;
     el.parts.textContent = '';
-    var title = document.createElement('span');
+    const title = document.createElement('span');
     title.textContent = texts.partsTitle + ':';
     el.parts.appendChild(title);
-    var list = document.createElement('ul');
+    const list = document.createElement('ul');
     items.forEach(function (text) {
-        var item = document.createElement('li');
+        const item = document.createElement('li');
         item.textContent = text;
         list.appendChild(item);
     });
     el.parts.appendChild(list);
-    var rules = document.createElement('span');
+    const rules = document.createElement('span');
     rules.textContent = texts.rules[job.rules];
     el.parts.appendChild(rules);
 }
@@ -136,7 +136,7 @@ export function surelyBelow(x, y) {
     if (x === null || y === null || y.value === 0) {
         return false;
     }
-    var unit = function (z) {
+    const unit = function (z) {
         return z.value === 0 ? 0
             : 0.5 * Math.pow(10, Math.floor(Math.log10(Math.abs(z.value))) -
                                  z.digits + 1);
@@ -152,20 +152,20 @@ export function surelyBelow(x, y) {
 // large for the h^4 law), or rounding is (both rules' own errors lost
 // in it).
 export function trapezoid(el, texts, n, sweep, job, result) {
-    var t2n = sweep.trapezoid[n];
-    var tn = sweep.trapezoidNodes[n];
-    var size = function (part) {
+    const t2n = sweep.trapezoid[n];
+    const tn = sweep.trapezoidNodes[n];
+    const size = function (part) {
         return part === null ? 0 : Math.abs(part.value);
     };
-    var closer = !surelyBelow(job.t2n, job.float) ? ''
+    const closer = !surelyBelow(job.t2n, job.float) ? ''
         : texts.trapezoidCloser(size(job.rule) > size(job.rounding) ? 'rule'
                                                                      : 'rounding');
     set(el.trapezoid, texts.trapezoid(n, I.printed(t2n, 9), sure(job.t2n, texts),
                                       I.printed(tn, 9), sure(job.tn, texts)) + closer);
     // The combination exactly, as a rational, to nine digits.
-    var four = I.fromNumber(4 * t2n);
-    var combined = I.difference(four, I.fromNumber(tn));
+    const four = I.fromNumber(4 * t2n);
+    let combined = I.difference(four, I.fromNumber(tn));
     combined = { num: combined.num, den: combined.den * 3n };
-    var nine = I.exactRational(combined, 9);
+    const nine = I.exactRational(combined, 9);
     set(el.identity, texts.identity(sure(nine, texts), I.printed(result, 9)));
 }

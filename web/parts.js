@@ -11,7 +11,7 @@
 
 import * as I from './integral.js';
 
-var guard = 32;
+const guard = 32;
 
 function big(n) {
     return BigInt(n);
@@ -26,13 +26,13 @@ function abs(n) {
 // unit (x^2 < (q + 2) ln 2); sin x as cos(x - pi/2), the end and pi/2
 // each off by a unit; 1/2 exact.
 export function f(x, q) {
-    var w = q + guard;
-    var xw = I.fixed(x, w);
-    var x2 = (xw * xw) >> big(w);
-    var approximate = I.approximate({ num: abs(x.num), den: x.den });
-    var e = approximate * approximate >= (q + 2) * Math.LN2 ? 0n
+    const w = q + guard;
+    const xw = I.fixed(x, w);
+    const x2 = (xw * xw) >> big(w);
+    const approximate = I.approximate({ num: abs(x.num), den: x.den });
+    const e = approximate * approximate >= (q + 2) * Math.LN2 ? 0n
         : I.expMinus(x2, w);
-    var sine = I.cosine(xw - I.pi(w) / 2n, w);
+    const sine = I.cosine(xw - I.pi(w) / 2n, w);
     return (e + (1n << big(w - 1)) + sine) >> big(guard);
 }
 
@@ -41,19 +41,19 @@ export function f(x, q) {
 // points, a rational scale multiplied in exactly.  Each f is off by 2
 // units, so the sum by 2 * 6n |scale| units, and its truncation by one.
 function weighted(points, scale, q) {
-    var sum = 0n;
-    var n = (points.length - 1) / 2;
+    let sum = 0n;
+    const n = (points.length - 1) / 2;
     points.forEach(function (x, k) {
-        var weight = k === 0 || k === points.length - 1 ? 1n
+        const weight = k === 0 || k === points.length - 1 ? 1n
             : k % 2 === 1 ? 4n : 2n;
         sum += weight * f(x, q);
     });
-    var value = (sum * scale.num) / scale.den;
+    const value = (sum * scale.num) / scale.den;
     // A rule of no width is 0 exactly, whatever its points.
     if (scale.num === 0n) {
         return { value: 0n, bound: 0n };
     }
-    var size = I.approximate({ num: abs(scale.num), den: scale.den });
+    const size = I.approximate({ num: abs(scale.num), den: scale.den });
     return { value: value,
              bound: big(Math.ceil(12 * n * size)) + 2n };
 }
@@ -61,9 +61,9 @@ function weighted(points, scale, q) {
 // The rational a + k (b - a) / 2n for k = 0 to 2n: the exact nodes and
 // midpoints of n steps.
 export function exactPoints(a, b, n) {
-    var out = [];
-    var width = I.difference(b, a);
-    for (var k = 0; k <= 2 * n; k++) {
+    const out = [];
+    const width = I.difference(b, a);
+    for (let k = 0; k <= 2 * n; k++) {
         out.push({ num: a.num * width.den * big(2 * n) + big(k) * width.num * a.den,
                    den: a.den * width.den * big(2 * n) });
     }
@@ -78,13 +78,13 @@ function Sums(a, b, n, floats, step) {
     this.b = b;
     this.exactPoints = exactPoints(a, b, n);
     this.floatPoints = Array.prototype.map.call(floats, I.fromNumber);
-    var h = I.difference(b, a);
+    const h = I.difference(b, a);
     this.exactScale = { num: h.num, den: h.den * big(6 * n) };
-    var s = I.fromNumber(step);
+    const s = I.fromNumber(step);
     this.floatScale = { num: s.num, den: s.den * 6n };
     // Where every float point is the exact one and the step the exact
     // step, both rules are one sum, and the nodes' part is 0 exactly.
-    var exact = this.exactPoints;
+    const exact = this.exactPoints;
     this.sameNodes = I.same(this.floatScale, this.exactScale) &&
         this.floatPoints.every(function (x, k) {
             return I.same(x, exact[k]);
@@ -96,7 +96,7 @@ Sums.prototype.at = function (p) {
             integral: I.integral(this.a, this.b, p),
             exact: weighted(this.exactPoints, this.exactScale, p),
         });
-        var at = this.cache.get(p);
+        const at = this.cache.get(p);
         at.nodes = this.sameNodes ? at.exact
             : weighted(this.floatPoints, this.floatScale, p);
     }
@@ -105,11 +105,11 @@ Sums.prototype.at = function (p) {
 
 // x - y * 2^p of two {value, bound}, or of a rational (exact).
 function minus(x, y, p) {
-    var value = function (z) {
+    const value = function (z) {
         return z.value !== undefined ? z : I.fixedBound(z, p);
     };
-    var u = value(x);
-    var v = value(y);
+    const u = value(x);
+    const v = value(y);
     return { value: u.value - v.value, bound: u.bound + v.bound };
 }
 
@@ -122,15 +122,15 @@ function minus(x, y, p) {
 // rules the part that is largest: 'rule', 'rounding' or 'printing', or
 // 'empty' where a = b.
 export function parts(pp, kp, n, points, step, result, printedText) {
-    var a = I.fromNumber(pp);
-    var b = I.fromNumber(kp);
-    var sums = new Sums(a, b, n, points, step);
-    var r = I.fromNumber(result);
-    var shown = I.fromDecimal(printedText);
-    var decide = function (compute) {
+    const a = I.fromNumber(pp);
+    const b = I.fromNumber(kp);
+    const sums = new Sums(a, b, n, points, step);
+    const r = I.fromNumber(result);
+    const shown = I.fromDecimal(printedText);
+    const decide = function (compute) {
         return I.decide(compute, 3, 1);
     };
-    var out = {
+    const out = {
         whole: decide(function (p) {
             return minus(shown, sums.at(p).integral, p);
         }),
@@ -154,10 +154,10 @@ export function parts(pp, kp, n, points, step, result, printedText) {
             return minus(r, sums.at(p).nodes, p);
         }),
     };
-    var size = function (part) {
+    const size = function (part) {
         return part === null ? 0 : Math.abs(part.value);
     };
-    var largest = ['rule', 'rounding', 'printing'].reduce(function (most, key) {
+    const largest = ['rule', 'rounding', 'printing'].reduce(function (most, key) {
         return size(out[key]) > size(out[most]) ? key : most;
     });
     // Over an empty interval (a = b) every part is 0 exactly, and none
@@ -169,8 +169,8 @@ export function parts(pp, kp, n, points, step, result, printedText) {
 // h, the half of the exact step (b - a) / n, with three significant
 // digits.
 export function halfStep(pp, kp, n) {
-    var width = I.difference(I.fromNumber(kp), I.fromNumber(pp));
-    var h = { num: width.num, den: width.den * big(2 * n) };
+    const width = I.difference(I.fromNumber(kp), I.fromNumber(pp));
+    const h = { num: width.num, den: width.den * big(2 * n) };
     return I.decide(function (p) {
         return I.fixedBound(h, p);
     }, 3, 1);

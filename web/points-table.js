@@ -12,18 +12,18 @@ import * as simpsonIntegral from './integral.js';
 
 // The texts of point i of count: k, its kind, x, f(x), weight.
 function cells(points, i, count, texts) {
-    var weight = i === 0 || i === count - 1 ? 1 : i % 2 ? 4 : 2;
+    const weight = i === 0 || i === count - 1 ? 1 : i % 2 ? 4 : 2;
     return [String(i), i % 2 === 0 ? texts.tableEnd : texts.tableMiddle,
             simpsonIntegral.printed(points.x[i], 9),
             simpsonIntegral.printed(points.fx[i], 9), String(weight)];
 }
 
 function write(body, points, texts, from, to) {
-    var count = body.rows.length;
-    for (var i = from; i < to; i++) {
-        var values = cells(points, i, count, texts);
-        for (var k = 0; k < 5; k++) {
-            var cell = body.rows[i].cells[k];
+    const count = body.rows.length;
+    for (let i = from; i < to; i++) {
+        const values = cells(points, i, count, texts);
+        for (let k = 0; k < 5; k++) {
+            const cell = body.rows[i].cells[k];
             if (cell.textContent !== values[k]) {
                 cell.textContent = values[k];
             }
@@ -35,9 +35,9 @@ function write(body, points, texts, from, to) {
 // row and of the box, kept so that a fill reads no layout (which would
 // lay out the page once more): measured at the first fill and after
 // forget(), the box's scrolling followed by its events.
-var view = null;
+let view = null;
 function measure(body) {
-    var box = body.closest('.przewijana');
+    const box = body.closest('.przewijana');
     if (box === null || body.rows.length === 0) {
         return null;
     }
@@ -50,7 +50,7 @@ function measure(body) {
         }, { passive: true });
     }
     // The box's height when full, whatever it holds now.
-    var most = parseFloat(getComputedStyle(box).maxHeight);
+    const most = parseFloat(getComputedStyle(box).maxHeight);
     return { top: box.scrollTop, height: isFinite(most) ? most : box.clientHeight,
              row: body.rows[0].getBoundingClientRect().height };
 }
@@ -61,14 +61,14 @@ export function forget() {
 // The rows that the box shows, and one more on either side; all rows
 // where it shows them all.
 function inView(body) {
-    var count = body.rows.length;
+    const count = body.rows.length;
     view = view || measure(body);
     if (view === null || !(view.row > 0) || count * view.row <= view.height) {
         return { from: 0, to: count };
     }
-    var shown = Math.ceil(view.height / view.row);
+    const shown = Math.ceil(view.height / view.row);
     // Within the rows, where the box was scrolled over more of them.
-    var first = Math.min(count, Math.floor(view.top / view.row));
+    const first = Math.min(count, Math.floor(view.top / view.row));
     return { from: Math.max(0, first - 1),
              to: Math.min(count, first + shown + 1) };
 }
@@ -79,14 +79,14 @@ function inView(body) {
 // headings in one of them, and the table's first sheet 59 rows a
 // column, below the table's heading (the page's tests print it in
 // Chromium and count the sheets).
-var FIRST_SHEET = 118;
-var SHEET = 128;
+const FIRST_SHEET = 118;
+const SHEET = 128;
 function sheets(count) {
     return count <= FIRST_SHEET ? 1 : 1 + Math.ceil((count - FIRST_SHEET) / SHEET);
 }
 
 // The rest of a fill, written a hundred rows a frame, or null.
-var rest = null;
+let rest = null;
 export function finish() {
     while (rest !== null && rest()) {
         continue;
@@ -97,26 +97,26 @@ export function finish() {
 // Makes body hold the points (simpsonProgram.points), or none.
 export function fill(body, points, texts) {
     rest = null;
-    var count = points === null ? 0 : points.x.length;
-    var document = body.ownerDocument;
+    const count = points === null ? 0 : points.x.length;
+    const document = body.ownerDocument;
     while (body.rows.length > count) {
         body.deleteRow(-1);
     }
     while (body.rows.length < count) {
-        var row = body.insertRow(-1);
+        const row = body.insertRow(-1);
         row.setAttribute('role', 'row');
-        for (var c = 0; c < 5; c++) {
+        for (let c = 0; c < 5; c++) {
             row.appendChild(document.createElement('td')).setAttribute('role', 'cell');
         }
     }
-    var onPaper = document.getElementById('tabela-druk');
+    const onPaper = document.getElementById('tabela-druk');
     if (onPaper !== null) {
         onPaper.textContent = count === 0 ? '' : texts.tableSheets(sheets(count));
     }
     // The first row written before the view is measured, which takes
     // the height of a row from it: an empty row is a fraction of one.
     write(body, points, texts, 0, Math.min(1, count));
-    var view = inView(body);
+    const view = inView(body);
     write(body, points, texts, view.from, view.to);
     // Busy while rows are left to write.
     body.setAttribute('aria-busy', 'false');
@@ -125,15 +125,15 @@ export function fill(body, points, texts) {
     }
     body.setAttribute('aria-busy', 'true');
     // The rows after the view, then those before it.
-    var left = [];
-    for (var i = view.to; i < count; i += 100) {
+    const left = [];
+    for (let i = view.to; i < count; i += 100) {
         left.push([i, Math.min(count, i + 100)]);
     }
-    for (var j = 0; j < view.from; j += 100) {
+    for (let j = 0; j < view.from; j += 100) {
         left.push([j, Math.min(view.from, j + 100)]);
     }
-    var next = function () {
-        var slice = left.shift();
+    const next = function () {
+        const slice = left.shift();
         write(body, points, texts, slice[0], slice[1]);
         if (left.length === 0) {
             body.setAttribute('aria-busy', 'false');
@@ -141,7 +141,7 @@ export function fill(body, points, texts) {
         return left.length > 0;
     };
     rest = next;
-    var later = function () {
+    const later = function () {
         if (rest === next) {
             if (next()) {
                 requestAnimationFrame(later);
@@ -157,9 +157,9 @@ export function fill(body, points, texts) {
 
 // The table as rows of texts, its header's first: for a CSV file.
 export function rows(points, texts) {
-    var count = points.x.length;
-    var out = [['k', texts.fixed['kolumna-punkt'], 'x', 'f(x)', texts.fixed['kolumna-waga']]];
-    for (var i = 0; i < count; i++) {
+    const count = points.x.length;
+    const out = [['k', texts.fixed['kolumna-punkt'], 'x', 'f(x)', texts.fixed['kolumna-waga']]];
+    for (let i = 0; i < count; i++) {
         out.push(cells(points, i, count, texts));
     }
     return out;

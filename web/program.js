@@ -16,9 +16,9 @@
 // classic scripts only; the build puts it with the module in
 // simpson-wasm.js, and in the page's worker (worker.js).
 
-var ok = 0;
-var badf = 8;
-var spipe = 70;
+const ok = 0;
+const badf = 8;
+const spipe = 70;
 
 // Thrown by proc_exit to leave the program, as exit() leaves a process.
 function Exit(status) {
@@ -34,10 +34,10 @@ function Exit(status) {
 // them.  The instance is made at once (see atOnce), so that a call
 // waits for no task of the browser's.
 async function start(module, input, entry, args, prepare) {
-    var memory = null;
-    var stdin = new TextEncoder().encode(input);
-    var taken = 0;
-    var written = { 1: [], 2: [] };
+    let memory = null;
+    const stdin = new TextEncoder().encode(input);
+    let taken = 0;
+    const written = { 1: [], 2: [] };
 
     function view() {
         return new DataView(memory.buffer);
@@ -47,8 +47,8 @@ async function start(module, input, entry, args, prepare) {
     }
     // The buffers of an iovec array: {pointer, length} each.
     function buffers(iovs, count) {
-        var list = [];
-        for (var i = 0; i < count; i++) {
+        const list = [];
+        for (let i = 0; i < count; i++) {
             list.push({
                 pointer: view().getUint32(iovs + 8 * i, true),
                 length: view().getUint32(iovs + 8 * i + 4, true),
@@ -56,9 +56,9 @@ async function start(module, input, entry, args, prepare) {
         }
         return list;
     }
-    var name = new TextEncoder().encode('simpson\0');
+    const name = new TextEncoder().encode('simpson\0');
 
-    var wasi = {
+    const wasi = {
         args_sizes_get: function (count, size) {
             view().setUint32(count, 1, true);
             view().setUint32(size, name.length, true);
@@ -85,7 +85,7 @@ async function start(module, input, entry, args, prepare) {
                 return badf;
             }
             bytes(stat, 24).fill(0);
-            var rights = fd === 0 ? 2n : 64n; // fd_read, fd_write
+            const rights = fd === 0 ? 2n : 64n; // fd_read, fd_write
             view().setBigUint64(stat + 8, rights, true);
             return ok;
         },
@@ -99,9 +99,9 @@ async function start(module, input, entry, args, prepare) {
             if (fd !== 0) {
                 return badf;
             }
-            var total = 0;
+            let total = 0;
             buffers(iovs, count).forEach(function (b) {
-                var piece = stdin.subarray(taken, taken + b.length);
+                const piece = stdin.subarray(taken, taken + b.length);
                 bytes(b.pointer, piece.length).set(piece);
                 taken += piece.length;
                 total += piece.length;
@@ -113,7 +113,7 @@ async function start(module, input, entry, args, prepare) {
             if (fd !== 1 && fd !== 2) {
                 return badf;
             }
-            var total = 0;
+            let total = 0;
             buffers(iovs, count).forEach(function (b) {
                 written[fd].push(bytes(b.pointer, b.length).slice());
                 total += b.length;
@@ -126,17 +126,17 @@ async function start(module, input, entry, args, prepare) {
         },
     };
     function text(fd) {
-        var decoder = new TextDecoder();
+        const decoder = new TextDecoder();
         return written[fd].map(function (piece) {
             return decoder.decode(piece);
         }).join('');
     }
-    var status = null;
-    var crash = null;
-    var returned;
-    var exports = null;
+    let status = null;
+    let crash = null;
+    let returned;
+    let exports = null;
     try {
-        var instance = await instantiate(module, {
+        const instance = await instantiate(module, {
             wasi_snapshot_preview1: wasi,
         });
         exports = instance.exports;
@@ -184,7 +184,7 @@ function instantiate(module, imports) {
 // pipes it: its main, by the export simpson_uruchom, as _start runs
 // it.  Resolves to {status, stdout, stderr, crash}, as start.
 export async function run(module, input) {
-    var outcome = await start(module, input, 'simpson_uruchom');
+    const outcome = await start(module, input, 'simpson_uruchom');
     return { status: outcome.status, stdout: outcome.stdout,
              stderr: outcome.stderr, crash: outcome.crash };
 }
@@ -197,22 +197,22 @@ export async function run(module, input) {
 // field, 'a', 'b' or 'n', whose answer the program refuses, or null.
 // Null if the module failed.
 export async function read(module, input) {
-    var outcome = await start(module, input, 'simpson_odczyt');
+    const outcome = await start(module, input, 'simpson_odczyt');
     if (outcome.crash !== null || outcome.status !== 0) {
         return null;
     }
-    var e = outcome.exports;
-    var bytes = new TextEncoder().encode(input);
-    var decoder = new TextDecoder();
-    var answers = [];
-    var from = 0;
-    for (var k = 0; k < 3; k++) {
-        var to = e.simpson_wziete(k);
+    const e = outcome.exports;
+    const bytes = new TextEncoder().encode(input);
+    const decoder = new TextDecoder();
+    const answers = [];
+    let from = 0;
+    for (let k = 0; k < 3; k++) {
+        const to = e.simpson_wziete(k);
         answers.push(decoder.decode(bytes.subarray(from, Math.max(from, to)))
             .replace(/^[ \t\n\v\f\r]+/, ''));
         from = Math.max(from, to);
     }
-    var refused = e.simpson_odrzucone();
+    const refused = e.simpson_odrzucone();
     return {
         pp: e.simpson_odczytany_poczatek(),
         kp: e.simpson_odczytany_koniec(),
@@ -227,14 +227,14 @@ export async function read(module, input) {
 // could not fetch a .wasm file; at once where the browser allows it
 // (see atOnce).  Resolves to the module.
 export function compile(base64) {
-    var bytes;
+    let bytes;
     // Uint8Array.fromBase64, where the browser has it, decodes at once.
     if (typeof Uint8Array.fromBase64 === 'function') {
         bytes = Uint8Array.fromBase64(base64);
     } else {
-        var binary = atob(base64);
+        const binary = atob(base64);
         bytes = new Uint8Array(binary.length);
-        for (var i = 0; i < binary.length; i++) {
+        for (let i = 0; i < binary.length; i++) {
             bytes[i] = binary.charCodeAt(i);
         }
     }
@@ -249,7 +249,7 @@ export function compile(base64) {
 // exports to take, whose result it resolves to; rejects if the module
 // failed.
 async function call(module, entry, args, take, prepare) {
-    var outcome = await start(module, '', entry, args, prepare);
+    const outcome = await start(module, '', entry, args, prepare);
     if (outcome.crash !== null) {
         throw new Error(entry + ': ' + outcome.crash);
     }
@@ -259,7 +259,7 @@ async function call(module, entry, args, take, prepare) {
 // What the module says of itself: the step limit, how many points one
 // call of simpson_f takes, and where its tables lie, which is the same
 // in every instance.  Learnt once for each module.
-var descriptions = new WeakMap();
+const descriptions = new WeakMap();
 export async function describe(module) {
     if (!descriptions.has(module)) {
         descriptions.set(module, call(module, 'simpson_najwiecej_krokow', [],
@@ -284,7 +284,7 @@ export async function describe(module) {
 // the step: {step, x, fx}, x and fx Float32Arrays of 2n + 1 points, of
 // pp alone for n = 0, of none for fewer.
 export async function points(module, pp, kp, n) {
-    var where = await describe(module);
+    const where = await describe(module);
     return call(module, 'simpson_punkty', [pp, kp, n],
         function (e, count) {
             return {
@@ -298,11 +298,11 @@ export async function points(module, pp, kp, n) {
 // f as the program computes it, at the floats xs, a call for each as
 // many of them as one call takes.  Resolves to a Float32Array.
 export async function integrand(module, xs) {
-    var where = await describe(module);
-    var out = new Float32Array(xs.length);
-    for (var from = 0; from < xs.length; from += where.perCall) {
-        var piece = Array.prototype.slice.call(xs, from, from + where.perCall);
-        var values = await call(module, 'simpson_f', [piece.length],
+    const where = await describe(module);
+    const out = new Float32Array(xs.length);
+    for (let from = 0; from < xs.length; from += where.perCall) {
+        const piece = Array.prototype.slice.call(xs, from, from + where.perCall);
+        const values = await call(module, 'simpson_f', [piece.length],
             function (e) {
                 return new Float32Array(e.memory.buffer, where.samples,
                                         piece.length).slice();
@@ -323,14 +323,14 @@ export async function integrand(module, xs) {
 // (simpsonExact, trapezoidExact) with a bound of their rounding (bound):
 // arrays indexed by n, filled from first to last.
 export async function sweep(module, pp, kp, first, last) {
-    var where = await describe(module);
+    const where = await describe(module);
     return call(module, 'simpson_przebieg', [pp, kp, first, last],
         function (e) {
-            var floats = function (at) {
+            const floats = function (at) {
                 return new Float32Array(e.memory.buffer, at,
                                         where.mostSteps + 1).slice();
             };
-            var doubles = function (at) {
+            const doubles = function (at) {
                 return new Float64Array(e.memory.buffer, at,
                                         where.mostSteps + 1).slice();
             };

@@ -9,22 +9,22 @@
 import * as simpsonDraw from './draw.js';
 import * as simpsonIntegral from './integral.js';
 
-var D = simpsonDraw;
+const D = simpsonDraw;
 
 // The stretch of x the picture shows: the ends and every finite node,
 // widened where that is a single number, by an amount that a double at
 // that size still tells apart from it.
 export function range(read, points) {
-    var ends = [read.pp, read.kp];
+    const ends = [read.pp, read.kp];
     Array.prototype.forEach.call(points.x, function (x) {
         if (isFinite(x)) {
             ends.push(x);
         }
     });
-    var low = Math.min.apply(null, ends);
-    var high = Math.max.apply(null, ends);
+    let low = Math.min.apply(null, ends);
+    let high = Math.max.apply(null, ends);
     if (low === high) {
-        var pad = Math.max(1, Math.abs(low) * Math.pow(2, -20));
+        const pad = Math.max(1, Math.abs(low) * Math.pow(2, -20));
         low -= pad;
         high += pad;
     }
@@ -34,10 +34,10 @@ export function range(read, points) {
 // Where the picture takes f for its curve: two points a pixel, the same
 // cost at 1e30 as at 1.
 export function samples(svg, read, points) {
-    var r = range(read, points);
-    var count = 2 * Math.round(D.plotWidth(svg));
-    var xs = new Float32Array(count + 1);
-    for (var k = 0; k <= count; k++) {
+    const r = range(read, points);
+    const count = 2 * Math.round(D.plotWidth(svg));
+    const xs = new Float32Array(count + 1);
+    for (let k = 0; k <= count; k++) {
         xs[k] = r.low + ((r.high - r.low) * k) / count;
     }
     return xs;
@@ -54,10 +54,10 @@ export function parabola(a, m, b, fa, fm, fb) {
 
 // The lowest and the highest value of a parabola on its step.
 function parabolaRange(p) {
-    var values = [p.fa, p.fb];
-    var d = p.fa - 2 * p.c + p.fb;
+    const values = [p.fa, p.fb];
+    const d = p.fa - 2 * p.c + p.fb;
     if (d !== 0) {
-        var t = (p.fa - p.c) / d;
+        const t = (p.fa - p.c) / d;
         if (t > 0 && t < 1) {
             values.push((1 - t) * (1 - t) * p.fa + 2 * t * (1 - t) * p.c +
                         t * t * p.fb);
@@ -68,8 +68,8 @@ function parabolaRange(p) {
 }
 
 function parabolas(points) {
-    var list = [];
-    for (var i = 1; 2 * i < points.x.length; i++) {
+    const list = [];
+    for (let i = 1; 2 * i < points.x.length; i++) {
         if (isFinite(points.fx[2 * i - 2]) && isFinite(points.fx[2 * i]) &&
             isFinite(points.fx[2 * i - 1])) {
             list.push(parabola(points.x[2 * i - 2], points.x[2 * i - 1],
@@ -88,19 +88,19 @@ function bezier(p, sx, sy) {
 // The area between the parabolas and the axis, twice: clipped above
 // the axis and below it, each in the colour of its sign in the result.
 function shade(svg, plot, list, sx, sy, reversed) {
-    var zero = sy(0);
-    var d = 'M' + sx(list[0].a) + ',' + zero;
+    const zero = sy(0);
+    let d = 'M' + sx(list[0].a) + ',' + zero;
     list.forEach(function (p) {
         d += ' L' + sx(p.a) + ',' + sy(p.fa) + ' Q' + sx(p.m) + ',' +
              sy(p.c) + ' ' + sx(p.b) + ',' + sy(p.fb);
     });
     d += ' L' + sx(list[list.length - 1].b) + ',' + zero + ' Z';
-    var defs = D.element(svg, 'defs', {});
+    const defs = D.element(svg, 'defs', {});
     [{ id: 'nad-osia', y: plot.top, height: Math.max(0, zero - plot.top),
        positive: !reversed },
      { id: 'pod-osia', y: zero, height: Math.max(0, plot.bottom - zero),
        positive: reversed }].forEach(function (half) {
-        var clip = D.element(defs, 'clipPath', { id: half.id });
+        const clip = D.element(defs, 'clipPath', { id: half.id });
         D.element(clip, 'rect', { x: plot.left, y: half.y,
                                   width: plot.right - plot.left,
                                   height: half.height });
@@ -115,10 +115,10 @@ function shade(svg, plot, list, sx, sy, reversed) {
 // The ends of the steps as dots, their midpoints as circles: one path
 // of each.
 function dots(svg, plot, points, sx, sy, n) {
-    var radius = Math.max(1.2, Math.min(3.5, (plot.right - plot.left) /
+    const radius = Math.max(1.2, Math.min(3.5, (plot.right - plot.left) /
                                              (8 * Math.max(1, n))));
-    var ends = [];
-    var middles = [];
+    const ends = [];
+    const middles = [];
     Array.prototype.forEach.call(points.x, function (x, i) {
         if (!isFinite(x) || !isFinite(points.fx[i])) {
             return;
@@ -132,10 +132,10 @@ function dots(svg, plot, points, sx, sy, n) {
 
 // a and b above the frame, and the arrow of the direction from a to b.
 function ends(svg, plot, read, sx) {
-    var g = D.element(svg, 'g', { class: 'konce' });
-    var xa = sx(read.pp);
-    var xb = sx(read.kp);
-    var y = plot.top - 8;
+    const g = D.element(svg, 'g', { class: 'konce' });
+    const xa = sx(read.pp);
+    const xb = sx(read.kp);
+    const y = plot.top - 8;
     D.element(g, 'text', { class: 'koniec', x: xa, y: y,
                            'text-anchor': 'middle' }, 'a');
     D.element(g, 'text', { class: 'koniec', x: xb, y: y,
@@ -145,9 +145,9 @@ function ends(svg, plot, read, sx) {
                                x2: x, y2: plot.bottom });
     });
     if (Math.abs(xb - xa) > 40) {
-        var dir = xb > xa ? 1 : -1;
-        var from = xa + 12 * dir;
-        var to = xb - 12 * dir;
+        const dir = xb > xa ? 1 : -1;
+        const from = xa + 12 * dir;
+        const to = xb - 12 * dir;
         D.element(g, 'path', {
             class: 'kierunek',
             d: 'M' + from + ',' + (y - 4) + ' L' + to + ',' + (y - 4) +
@@ -161,18 +161,18 @@ function ends(svg, plot, read, sx) {
 // points (simpsonProgram.points) and f at the curve's samples xs (fs).
 // Returns what pointer() needs.
 export function draw(svg, read, points, xs, fs, texts, showTrapezoids) {
-    var n = read.lkrokow;
-    var list = parabolas(points);
-    var r = range(read, points);
-    var reversed = read.pp > read.kp;
-    var plot = D.frame(svg, texts.ruleTitle(n, simpsonIntegral.printed(read.pp, 6),
+    const n = read.lkrokow;
+    const list = parabolas(points);
+    const r = range(read, points);
+    const reversed = read.pp > read.kp;
+    const plot = D.frame(svg, texts.ruleTitle(n, simpsonIntegral.printed(read.pp, 6),
                                              simpsonIntegral.printed(read.kp, 6)),
         texts.ruleDescription(simpsonIntegral.printed(r.low, 6),
                               simpsonIntegral.printed(r.high, 6), list.length,
                               2 * list.length + 1, reversed));
     svg.dataset.kroki = String(n);
-    var yLow = 0;
-    var yHigh = 0;
+    let yLow = 0;
+    let yHigh = 0;
     Array.prototype.forEach.call(fs, function (y) {
         if (isFinite(y)) {
             yLow = Math.min(yLow, y);
@@ -180,16 +180,16 @@ export function draw(svg, read, points, xs, fs, texts, showTrapezoids) {
         }
     });
     list.forEach(function (p) {
-        var pr = parabolaRange(p);
+        const pr = parabolaRange(p);
         yLow = Math.min(yLow, pr.low);
         yHigh = Math.max(yHigh, pr.high);
     });
-    var pad = (yHigh - yLow) * 0.08 || 1;
+    const pad = (yHigh - yLow) * 0.08 || 1;
     yLow -= pad;
     yHigh += pad;
-    var sx = D.scale(r.low, r.high, plot.left, plot.right);
-    var sy = D.scale(yLow, yHigh, plot.bottom, plot.top);
-    var zero = sy(0);
+    const sx = D.scale(r.low, r.high, plot.left, plot.right);
+    const sy = D.scale(yLow, yHigh, plot.bottom, plot.top);
+    const zero = sy(0);
     D.element(svg, 'line', { class: 'os-zero', x1: plot.left, y1: zero,
                              x2: plot.right, y2: zero });
     if (list.length > 0) {
@@ -198,14 +198,14 @@ export function draw(svg, read, points, xs, fs, texts, showTrapezoids) {
     // The steps' boundaries, where they stand well apart, lest they
     // blur into a hatch.
     if (list.length > 1 && (plot.right - plot.left) / n >= 12) {
-        var boundaries = [];
-        for (var i = 2; i < points.x.length - 1; i += 2) {
+        const boundaries = [];
+        for (let i = 2; i < points.x.length - 1; i += 2) {
             boundaries.push('M' + sx(points.x[i]) + ',' + plot.top + ' V' +
                             plot.bottom);
         }
         D.path(svg, 'granice-krokow', boundaries);
     }
-    var curve = [];
+    const curve = [];
     Array.prototype.forEach.call(xs, function (x, k) {
         if (isFinite(fs[k])) {
             curve.push(sx(x) + ',' + sy(fs[k]));
@@ -218,7 +218,7 @@ export function draw(svg, read, points, xs, fs, texts, showTrapezoids) {
         }));
         // The page's trapezoid rule on the same points: a trapezoid
         // under each half of a step.
-        var trapezoids = D.path(svg, 'trapezy', list.map(function (p) {
+        const trapezoids = D.path(svg, 'trapezy', list.map(function (p) {
             return [[p.a, p.fa, p.m, p.fm], [p.m, p.fm, p.b, p.fb]]
                 .map(function (t) {
                     return 'M' + sx(t[0]) + ',' + zero + ' L' + sx(t[0]) + ',' +
@@ -239,7 +239,7 @@ export function draw(svg, read, points, xs, fs, texts, showTrapezoids) {
 
 // Shows or hides the trapezoids.
 export function showTrapezoids(svg, shown) {
-    var g = svg.querySelector('.trapezy');
+    const g = svg.querySelector('.trapezy');
     if (g !== null) {
         g.style.display = shown ? '' : 'none';
     }
@@ -251,8 +251,8 @@ export function showTrapezoids(svg, shown) {
 // focus; its three lines stay inside the frame.  said(text) is told
 // each readout, for a screen reader.
 export function pointer(svg, drawn, texts, said) {
-    var points = drawn.points;
-    var finite = [];
+    const points = drawn.points;
+    const finite = [];
     Array.prototype.forEach.call(points.x, function (x, i) {
         if (isFinite(x) && isFinite(points.fx[i])) {
             finite.push(i);
@@ -261,27 +261,27 @@ export function pointer(svg, drawn, texts, said) {
     if (finite.length === 0) {
         return;
     }
-    var plot = drawn.plot;
-    var tip = D.element(svg, 'g', { class: 'wskazanie' });
+    const plot = drawn.plot;
+    const tip = D.element(svg, 'g', { class: 'wskazanie' });
     tip.style.display = 'none';
-    var ring = D.element(tip, 'circle', { class: 'wskazany', r: 6 });
-    var label = D.element(tip, 'text', { class: 'etykieta' });
-    var lines = [0, 1, 2].map(function () {
+    const ring = D.element(tip, 'circle', { class: 'wskazany', r: 6 });
+    const label = D.element(tip, 'text', { class: 'etykieta' });
+    const lines = [0, 1, 2].map(function () {
         return D.element(label, 'tspan', {});
     });
     // The whole picture takes the pointer, so that a tap beside the
     // first or the last node, where they sit on the frame, reads it.
-    var cover = D.element(svg, 'rect', {
+    const cover = D.element(svg, 'rect', {
         class: 'nakladka', x: 0, y: 0, width: plot.width, height: plot.height,
     });
-    var current = null;
-    var show = function (i) {
+    let current = null;
+    const show = function (i) {
         current = i;
-        var cx = drawn.sx(points.x[i]);
-        var cy = drawn.sy(points.fx[i]);
+        const cx = drawn.sx(points.x[i]);
+        const cy = drawn.sy(points.fx[i]);
         ring.setAttribute('cx', cx);
         ring.setAttribute('cy', cy);
-        var words = [i % 2 === 0 ? texts.stepEnd : texts.stepMiddle,
+        const words = [i % 2 === 0 ? texts.stepEnd : texts.stepMiddle,
                      'x = ' + simpsonIntegral.printed(points.x[i], 9),
                      'f(x) = ' + simpsonIntegral.printed(points.fx[i], 9)];
         lines.forEach(function (line, k) {
@@ -289,11 +289,11 @@ export function pointer(svg, drawn, texts, said) {
         });
         tip.style.display = '';
         // To the side with more room, and inside the frame.
-        var right = cx > (plot.left + plot.right) / 2;
-        var width = label.getBBox().width;
-        var x = right ? Math.max(plot.left + 4 + width, cx - 10)
+        const right = cx > (plot.left + plot.right) / 2;
+        const width = label.getBBox().width;
+        const x = right ? Math.max(plot.left + 4 + width, cx - 10)
                       : Math.min(plot.right - 4 - width, cx + 10);
-        var y = cy < plot.top + 60 ? Math.min(cy + 22, plot.bottom - 32)
+        const y = cy < plot.top + 60 ? Math.min(cy + 22, plot.bottom - 32)
                                    : Math.max(cy - 40, plot.top + 14);
         label.setAttribute('text-anchor', right ? 'end' : 'start');
         lines.forEach(function (line, k) {
@@ -303,10 +303,10 @@ export function pointer(svg, drawn, texts, said) {
         svg.dataset.wskazany = String(i);
         said(words.join(', '));
     };
-    var at = function (event) {
-        var box = svg.getBoundingClientRect();
-        var px = (event.clientX - box.left) * plot.width / box.width;
-        var best = finite[0];
+    const at = function (event) {
+        const box = svg.getBoundingClientRect();
+        const px = (event.clientX - box.left) * plot.width / box.width;
+        let best = finite[0];
         finite.forEach(function (i) {
             if (Math.abs(drawn.sx(points.x[i]) - px) <
                 Math.abs(drawn.sx(points.x[best]) - px)) {
@@ -332,15 +332,15 @@ export function pointer(svg, drawn, texts, said) {
     // Home and End the first and the last.  Before any point is shown,
     // a step back shows the first.  Escape closes the readout, as it
     // closes a tooltip, and the next key goes on from its point.
-    var page = Math.max(1, Math.round(finite.length / 10));
+    const page = Math.max(1, Math.round(finite.length / 10));
     svg.onkeydown = function (event) {
         if (event.key === 'Escape' && tip.style.display !== 'none') {
             event.preventDefault();
             tip.style.display = 'none';
             return;
         }
-        var k = current === null ? -1 : finite.indexOf(current);
-        var to = { ArrowRight: k + 1, ArrowUp: k + 1, ArrowLeft: k - 1,
+        const k = current === null ? -1 : finite.indexOf(current);
+        const to = { ArrowRight: k + 1, ArrowUp: k + 1, ArrowLeft: k - 1,
                    ArrowDown: k - 1, PageUp: k + page, PageDown: k - page,
                    Home: 0, End: finite.length - 1 }[event.key];
         if (to === undefined) {

@@ -8,21 +8,21 @@
 // written into the saved file, which has no stylesheet, as SVG's
 // presentation attributes: a style attribute is an inline style, which
 // the page's policy (style-src 'self') refuses in its document.
-var PROPERTIES = ['fill', 'fill-opacity', 'stroke', 'stroke-width', 'stroke-dasharray',
+const PROPERTIES = ['fill', 'fill-opacity', 'stroke', 'stroke-width', 'stroke-dasharray',
                   'stroke-linejoin', 'paint-order', 'opacity', 'font-family', 'font-size',
                   'font-weight', 'font-style', 'text-anchor', 'display', 'visibility'];
-var LINE = 15;
+const LINE = 15;
 
 // A file's name of the figure's title and the answers: letters without
 // their marks, anything else but digits, points, plus and minus signs
 // as '-', each answer cut to 24 characters.
 export function fileName(title, values, extension) {
-    var plain = function (text, most) {
+    const plain = function (text, most) {
         return text.normalize('NFD').replace(/[\u0300-\u036f]/g, '')
             .replace(/ł/g, 'l').replace(/Ł/g, 'L').replace(/−/g, '-')
             .replace(/[^A-Za-z0-9.+-]+/g, '-').slice(0, most);
     };
-    var words = plain(title, 80).replace(/^-+|-+$/g, '');
+    const words = plain(title, 80).replace(/^-+|-+$/g, '');
     return words + '_a=' + plain(values.a, 24) + '_b=' + plain(values.b, 24) +
         '_n=' + plain(values.n, 24) + '.' + extension;
 }
@@ -32,7 +32,7 @@ export function fileName(title, values, extension) {
 export function csv(rows) {
     return rows.map(function (row) {
         return row.map(function (cell) {
-            var text = String(cell);
+            const text = String(cell);
             return /[",\r\n]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
         }).join(',');
     }).join('\r\n') + '\r\n';
@@ -40,10 +40,10 @@ export function csv(rows) {
 
 // The text of an element of the page, its superscripts (h<sup>4</sup>)
 // as the characters that stand for them (h⁴).
-var RAISED = { 0: '⁰', 1: '¹', 2: '²', 3: '³', 4: '⁴', 5: '⁵', 6: '⁶', 7: '⁷',
+const RAISED = { 0: '⁰', 1: '¹', 2: '²', 3: '³', 4: '⁴', 5: '⁵', 6: '⁶', 7: '⁷',
                8: '⁸', 9: '⁹', '-': '⁻', '−': '⁻', '+': '⁺' };
 function textOf(e) {
-    var copy = e.cloneNode(true);
+    const copy = e.cloneNode(true);
     Array.prototype.forEach.call(copy.querySelectorAll('sup'), function (sup) {
         sup.replaceWith(sup.textContent.split('').map(function (c) {
             return RAISED[c] || c;
@@ -56,10 +56,10 @@ function textOf(e) {
 // word wider than a line stands on a line of its own.  measure gives a
 // text's width.
 function wrapped(text, width, measure) {
-    var lines = [];
-    var line = '';
+    const lines = [];
+    let line = '';
     text.split(/\s+/).forEach(function (word) {
-        var longer = line === '' ? word : line + ' ' + word;
+        const longer = line === '' ? word : line + ' ' + word;
         if (line !== '' && measure(longer) > width) {
             lines.push(line);
             line = word;
@@ -77,17 +77,17 @@ function wrapped(text, width, measure) {
 // browser draws it: measured on a text put into svg for that alone.
 function measurer(svg, bold) {
     return function (text) {
-        var probe = element(svg.ownerDocument, svg, 'text', {
+        const probe = element(svg.ownerDocument, svg, 'text', {
             x: 0, y: 0, 'font-size': '12px', 'font-weight': bold ? 'bold' : 'normal',
             visibility: 'hidden' }, text);
-        var width = probe.getComputedTextLength();
+        const width = probe.getComputedTextLength();
         probe.remove();
         return width;
     };
 }
 
 function element(document, parent, name, attributes, text) {
-    var e = document.createElementNS('http://www.w3.org/2000/svg', name);
+    const e = document.createElementNS('http://www.w3.org/2000/svg', name);
     Object.keys(attributes).forEach(function (key) {
         e.setAttribute(key, attributes[key]);
     });
@@ -102,16 +102,16 @@ function element(document, parent, name, attributes, text) {
 // units at (x, y): a dot, a row of dots or a line, solid, dashed or
 // dotted, in its colour.
 function swatch(document, parent, from, x, y) {
-    var style = getComputedStyle(from);
+    const style = getComputedStyle(from);
     if (style.borderTopStyle === 'none' || parseFloat(style.borderTopWidth) === 0) {
         element(document, parent, 'circle', { cx: x + 6, cy: y, r: 5,
                                                fill: style.backgroundColor });
         return;
     }
-    var width = parseFloat(style.borderTopWidth);
-    var kind = style.borderTopStyle;
+    const width = parseFloat(style.borderTopWidth);
+    const kind = style.borderTopStyle;
     if (kind === 'dotted' && width > 3) {
-        for (var k = 0; k < 3; k++) {
+        for (let k = 0; k < 3; k++) {
             element(document, parent, 'circle', { cx: x + 3 + 7 * k, cy: y, r: 2,
                                                    fill: style.borderTopColor });
         }
@@ -129,16 +129,16 @@ function swatch(document, parent, from, x, y) {
 // page's legend (a list of swatches and texts), and caption, an
 // element of the page, below it.  Returns the file's text.
 export function picture(svg, heading, legend, caption) {
-    var document = svg.ownerDocument;
-    var box = svg.viewBox.baseVal;
-    var width = box.width;
-    var copy = svg.cloneNode(true);
+    const document = svg.ownerDocument;
+    const box = svg.viewBox.baseVal;
+    const width = box.width;
+    const copy = svg.cloneNode(true);
     // Each mark with its own style, but for the pointer's cover and
     // readout, which are the page's, not the figure's.
-    var from = svg.querySelectorAll('*');
-    var to = copy.querySelectorAll('*');
-    for (var i = 0; i < from.length; i++) {
-        var style = getComputedStyle(from[i]);
+    const from = svg.querySelectorAll('*');
+    const to = copy.querySelectorAll('*');
+    for (let i = 0; i < from.length; i++) {
+        const style = getComputedStyle(from[i]);
         PROPERTIES.forEach(function (p) {
             to[i].setAttribute(p, style.getPropertyValue(p));
         });
@@ -150,32 +150,32 @@ export function picture(svg, heading, legend, caption) {
         }
     });
     // The heading's lines as wide as the picture, the first in bold.
-    var headings = [];
+    const headings = [];
     heading.forEach(function (text, k) {
         wrapped(text, width - 16, measurer(svg, k === 0)).forEach(function (line) {
             headings.push({ text: line, bold: k === 0 });
         });
     });
-    var top = LINE * headings.length + 10;
-    var body = element(document, copy, 'g', { transform: 'translate(0,' + top + ')' });
+    const top = LINE * headings.length + 10;
+    const body = element(document, copy, 'g', { transform: 'translate(0,' + top + ')' });
     Array.prototype.slice.call(copy.childNodes).forEach(function (node) {
         if (node !== body && node.nodeName !== 'title' && node.nodeName !== 'desc') {
             body.appendChild(node);
         }
     });
-    var font = getComputedStyle(svg).fontFamily;
-    var colour = getComputedStyle(svg.querySelector('text') || svg).fill;
-    var texts = element(document, copy, 'g', { 'font-family': font, 'font-size': '12px',
+    const font = getComputedStyle(svg).fontFamily;
+    const colour = getComputedStyle(svg.querySelector('text') || svg).fill;
+    const texts = element(document, copy, 'g', { 'font-family': font, 'font-size': '12px',
                                                fill: colour });
     headings.forEach(function (line, k) {
         element(document, texts, 'text', { x: 8, y: 16 + LINE * k,
                                            'font-weight': line.bold ? 'bold' : 'normal' },
                 line.text);
     });
-    var y = top + box.height + 18;
+    let y = top + box.height + 18;
     if (legend !== null) {
         Array.prototype.forEach.call(legend.querySelectorAll('li'), function (item) {
-            var lines = wrapped(textOf(item), width - 44, measurer(svg, false));
+            const lines = wrapped(textOf(item), width - 44, measurer(svg, false));
             swatch(document, copy, item.querySelector('.znak'), 8, y - 4);
             lines.forEach(function (line) {
                 element(document, texts, 'text', { x: 38, y: y }, line);
@@ -189,7 +189,7 @@ export function picture(svg, heading, legend, caption) {
             y += LINE;
         });
     }
-    var height = y;
+    const height = y;
     copy.setAttribute('xmlns', 'http://www.w3.org/2000/svg');
     copy.setAttribute('viewBox', '0 0 ' + width + ' ' + height);
     copy.setAttribute('width', String(width));
@@ -199,7 +199,7 @@ export function picture(svg, heading, legend, caption) {
     copy.removeAttribute('aria-labelledby');
     copy.removeAttribute('class');
     copy.removeAttribute('style');
-    var ground = element(document, copy, 'rect', {
+    const ground = element(document, copy, 'rect', {
         width: width, height: height, fill: getComputedStyle(svg).backgroundColor });
     copy.insertBefore(ground, copy.firstChild);
     return '<?xml version="1.0" encoding="UTF-8"?>\n' +
@@ -208,8 +208,8 @@ export function picture(svg, heading, legend, caption) {
 
 // Hands the browser a file to save: its name, its type and its text.
 export function download(document, name, type, text) {
-    var url = URL.createObjectURL(new Blob([text], { type: type }));
-    var link = document.createElement('a');
+    const url = URL.createObjectURL(new Blob([text], { type: type }));
+    const link = document.createElement('a');
     link.href = url;
     link.download = name;
     document.body.appendChild(link);

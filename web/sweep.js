@@ -6,11 +6,11 @@
 // thousand, and beyond that one in every hundredth of a decade up to
 // the limit, with n itself.
 export function steps(limit, n) {
-    var out = [];
-    for (var k = 1; k <= Math.min(limit, 1000); k++) {
+    const out = [];
+    for (let k = 1; k <= Math.min(limit, 1000); k++) {
         out.push(k);
     }
-    for (var x = 1000; x < limit; x = Math.max(x + 1, Math.round(x * 1.023))) {
+    for (let x = 1000; x < limit; x = Math.max(x + 1, Math.round(x * 1.023))) {
         out.push(x);
     }
     out.push(limit, n);
@@ -28,15 +28,15 @@ export function steps(limit, n) {
 // table of a call's answer is indexed by the number of steps, up to
 // the limit: the first holds the others' numbers.
 export async function run(p, read, counts, between) {
-    var sweep = null;
-    var i = 0;
+    let sweep = null;
+    let i = 0;
     while (i < counts.length) {
         if (i > 0 && !(await between())) {
             return null;
         }
-        var first = counts[i];
-        var cost = 0;
-        var j = i;
+        const first = counts[i];
+        let cost = 0;
+        let j = i;
         while (j < counts.length &&
                counts[j] - (j > i ? counts[j - 1] : first - 1) === 1 &&
                cost + 7 * counts[j] <= 250000) {
@@ -44,12 +44,12 @@ export async function run(p, read, counts, between) {
             j++;
         }
         j = Math.max(j, i + 1);
-        var part = await p.sweep(read.pp, read.kp, first, counts[j - 1]);
+        const part = await p.sweep(read.pp, read.kp, first, counts[j - 1]);
         if (sweep === null) {
             sweep = part;
         } else {
             Object.keys(sweep).forEach(function (key) {
-                for (var k = i; k < j; k++) {
+                for (let k = i; k < j; k++) {
                     sweep[key][counts[k]] = part[key][counts[k]];
                 }
             });

@@ -8,18 +8,18 @@ function count(n, one, many) {
 // The meaning of a line of the program, in English: it prints Polish
 // without diacritics.  Null for a line it does not know.
 function meaning(text) {
-    var names = [
+    const names = [
         [/poczatek przedzialu|poczatku przedzialu/, 'the start of the interval'],
         [/koniec przedzialu|konca przedzialu/, 'the end of the interval'],
         [/liczba krokow|liczby krokow/, 'the number of steps'],
     ];
-    var name = function (polish) {
-        var found = names.filter(function (n) {
+    const name = function (polish) {
+        const found = names.filter(function (n) {
             return n[0].test(polish);
         });
         return found.length > 0 ? found[0][1] : polish;
     };
-    var rows = [
+    const rows = [
         [/^Simpson tako rzecze: (.*)$/, function (m) {
             return 'Thus spoke Simpson: ' + m[1];
         }],
@@ -57,8 +57,8 @@ function meaning(text) {
             return 'Error: standard output cannot be written';
         }],
     ];
-    for (var i = 0; i < rows.length; i++) {
-        var m = rows[i][0].exec(text);
+    for (let i = 0; i < rows.length; i++) {
+        const m = rows[i][0].exec(text);
         if (m !== null) {
             return 'Meaning: ' + rows[i][1](m) + '.';
         }
@@ -332,7 +332,7 @@ const en = {
             'itself and of the page\'s trapezoid rule' + left + anchors + '.';
     },
     errorLeft: function (zero, notFinite) {
-        var parts = [];
+        const parts = [];
         if (zero > 0) {
             parts.push('for ' + count(zero, 'number', 'numbers') +
                        ' of steps the error is 0');

@@ -7,8 +7,8 @@
 // (but 12 to 14, and again after 22, 23, 24), and one for the rest.
 
 function count(n, one, few, many) {
-    var tens = Math.abs(n) % 100;
-    var units = tens % 10;
+    const tens = Math.abs(n) % 100;
+    const units = tens % 10;
     return n + ' ' + (n === 1 ? one
         : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? few : many);
 }
@@ -283,7 +283,7 @@ const pl = {
             'trapezów strony' + left + anchors + '.';
     },
     errorLeft: function (zero, notFinite) {
-        var parts = [];
+        const parts = [];
         if (zero > 0) {
             parts.push('dla ' + zero + (zero === 1 ? ' liczby' : ' liczb') +
                        ' kroków błąd wynosi 0');
