@@ -10,7 +10,7 @@ const known = ['a', 'b', 'n', 'lang'];
 // hand-written link means 1e+5 by 1e+5, which a form would write 1e%2B5.
 function parameters(search) {
     const out = {};
-    search.replace(/^\?/, '').split('&').forEach(function (pair) {
+    search.replace(/^\?/, '').split('&').forEach((pair) => {
         if (pair === '') {
             return;
         }
@@ -39,12 +39,8 @@ export function linked(search) {
     };
     return {
         values: { a: value('a'), b: value('b'), n: value('n') },
-        missing: ['a', 'b', 'n'].filter(function (key) {
-            return !(key in params);
-        }),
-        unknown: Object.keys(params).filter(function (key) {
-            return known.indexOf(key) < 0;
-        }),
+        missing: ['a', 'b', 'n'].filter((key) => !(key in params)),
+        unknown: Object.keys(params).filter((key) => known.indexOf(key) < 0),
         lang: textsOf(params.lang) !== null ? params.lang : languages[0].lang,
     };
 }

@@ -6,7 +6,7 @@ const svgNs = 'http://www.w3.org/2000/svg';
 
 export function element(parent, name, attributes, text) {
     const e = parent.ownerDocument.createElementNS(svgNs, name);
-    Object.keys(attributes).forEach(function (key) {
+    Object.keys(attributes).forEach((key) => {
         e.setAttribute(key, String(attributes[key]));
     });
     if (text !== undefined) {
@@ -68,7 +68,7 @@ export function frame(svg, title, description) {
     element(svg, 'desc', { id: svg.id + '-opis' }, description);
     const plot = { left: 60, right: 60 + plotWidth(svg), top: 26,
                  bottom: height - 42,
-                 width: width, height: height };
+                 width, height };
     element(svg, 'rect', { class: 'ramka', x: plot.left, y: plot.top,
                            width: plot.right - plot.left,
                            height: plot.bottom - plot.top });
@@ -100,13 +100,13 @@ export function scale(low, high, from, to) {
 // axis' label at its right end.
 export function xAxis(svg, plot, ticks, sx, label) {
     const g = element(svg, 'g', { class: 'os-x' });
-    ticks.forEach(function (t) {
+    ticks.forEach((t) => {
         const x = sx(t.value);
         element(g, 'line', { x1: x, y1: plot.bottom, x2: x,
                              y2: plot.bottom + 5 });
         // A label at the right edge ends there rather than past it.
         const anchor = x > plot.right - 24 ? 'end' : 'middle';
-        element(g, 'text', { x: x, y: plot.bottom + 18,
+        element(g, 'text', { x, y: plot.bottom + 18,
                              'text-anchor': anchor }, t.label);
     });
     element(g, 'text', { x: plot.right, y: plot.bottom + 35,
@@ -118,7 +118,7 @@ export function xAxis(svg, plot, ticks, sx, label) {
 // frame (the rule's a and b) leave it room.
 export function yAxis(svg, plot, ticks, sy, label) {
     const g = element(svg, 'g', { class: 'os-y' });
-    ticks.forEach(function (t) {
+    ticks.forEach((t) => {
         const y = sy(t.value);
         element(g, 'line', { x1: plot.left - 5, y1: y, x2: plot.left,
                              y2: y });
@@ -138,7 +138,7 @@ export function ticks(low, high, count) {
     const raw = (high - low) / count;
     const power = Math.pow(10, Math.floor(Math.log10(raw)));
     let step = power;
-    [1, 2, 5, 10].some(function (k) {
+    [1, 2, 5, 10].some((k) => {
         step = k * power;
         return step >= raw;
     });
@@ -147,7 +147,7 @@ export function ticks(low, high, count) {
          values.length < 2 * count + 2; i++) {
         values.push(i * step);
     }
-    return { step: step, values: values };
+    return { step, values };
 }
 
 // A tick's label: as few digits as tell ticks step apart, in plain
@@ -174,7 +174,5 @@ export function tickLabel(value, step) {
 // About one tick per 80 pixels, at least three, labelled.
 export function linearTicks(low, high, pixels) {
     const t = ticks(low, high, Math.max(3, Math.round(pixels / 80)));
-    return t.values.map(function (v) {
-        return { value: v, label: tickLabel(v, t.step) };
-    });
+    return t.values.map((v) => ({ value: v, label: tickLabel(v, t.step) }));
 }

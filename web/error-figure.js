@@ -40,7 +40,7 @@ function slope(svg, name, n, error, rise, last, axes) {
 // then shows.
 function anchor(points, key) {
     let found = null;
-    points.forEach(function (p) {
+    points.forEach((p) => {
         if (p[key] !== null && p[key] > 0) {
             found = p;
         }
@@ -61,16 +61,14 @@ export function floorOf(exact) {
 function stepTicks(limit, wide) {
     const out = [];
     for (let p = 1; p <= limit; p *= 10) {
-        [1, 2, 5].forEach(function (k) {
+        [1, 2, 5].forEach((k) => {
             if (k * p < limit * 0.8 && (wide || k === 1)) {
                 out.push(k * p);
             }
         });
     }
     out.push(limit);
-    return out.map(function (v) {
-        return { value: Math.log10(v), label: String(v) };
-    });
+    return out.map((v) => ({ value: Math.log10(v), label: String(v) }));
 }
 
 // Draws the figure into svg for data {exact, points} (the errors job of
@@ -78,29 +76,23 @@ function stepTicks(limit, wide) {
 export function draw(svg, data, limit, n, texts) {
     // The sizes of the errors, which the axes show: each as decided
     // (its digits sure), null where none is.
-    const points = data.points.map(function (p) {
+    const points = data.points.map((p) => {
         const size = function (e) {
             return e === null ? null : Math.abs(e.value);
         };
         return { n: p.n, result: size(p.result), trapezoid: size(p.trapezoid),
                  rule: size(p.rule), ruleTrapezoid: size(p.ruleTrapezoid) };
     });
-    const shown = points.filter(function (p) {
-        return p.result > 0;
-    });
-    const zero = points.filter(function (p) {
-        return p.result === 0;
-    }).length;
-    const notFinite = points.filter(function (p) {
-        return p.result === null;
-    }).length;
+    const shown = points.filter((p) => p.result > 0);
+    const zero = points.filter((p) => p.result === 0).length;
+    const notFinite = points.filter((p) => p.result === null).length;
     const floor = floorOf(data.exact);
     const exactText = data.exact === null ? texts.tooSmall : data.exact.text;
     const title = texts.errorTitle(limit);
     const left = texts.errorLeft(zero, notFinite);
     const values = [];
-    points.forEach(function (p) {
-        ['result', 'trapezoid', 'rule', 'ruleTrapezoid'].forEach(function (key) {
+    points.forEach((p) => {
+        ['result', 'trapezoid', 'rule', 'ruleTrapezoid'].forEach((key) => {
             if (p[key] > 0) {
                 values.push(Math.log10(p[key]));
             }
@@ -123,17 +115,17 @@ export function draw(svg, data, limit, n, texts) {
         values.push(Math.log10(floor));
     }
     // Whole decades, so that at least two ticks are labelled.
-    const bottom = Math.floor(Math.min.apply(null, values) - 0.3);
-    let top = Math.ceil(Math.max.apply(null, values) + 0.3);
+    const bottom = Math.floor(Math.min(...values) - 0.3);
+    let top = Math.ceil(Math.max(...values) + 0.3);
     // Room for the slope lines where they start, a decade up.
-    [simpson && simpson.rule, trapezoid && trapezoid.ruleTrapezoid].forEach(function (e) {
+    [simpson && simpson.rule, trapezoid && trapezoid.ruleTrapezoid].forEach((e) => {
         if (e) {
             top = Math.max(top, Math.ceil(Math.log10(e * ABOVE) + 0.3));
         }
     });
     const axes = { sx: D.scale(0, Math.log10(limit), plot.left, plot.right),
                  sy: D.scale(bottom, top, plot.bottom, plot.top),
-                 top: top, bottom: bottom };
+                 top, bottom };
     if (simpson !== null) {
         slope(svg, 'nachylenie', simpson.n, simpson.rule * ABOVE, -4, limit, axes);
     }
@@ -157,7 +149,7 @@ export function draw(svg, data, limit, n, texts) {
     const ownError = function (name, key) {
         const runs = [];
         let run = [];
-        points.forEach(function (p) {
+        points.forEach((p) => {
             if (p[key] > 0) {
                 run.push(x(p) + ',' + y(p[key]));
             } else if (run.length > 0) {
@@ -168,20 +160,12 @@ export function draw(svg, data, limit, n, texts) {
         if (run.length > 0) {
             runs.push(run);
         }
-        D.path(svg, name, runs.map(function (r) {
-            return 'M' + r.join(' L') + (r.length === 1 ? ' l0.1,0' : '');
-        }));
+        D.path(svg, name, runs.map((r) => 'M' + r.join(' L') + (r.length === 1 ? ' l0.1,0' : '')));
     };
     ownError('blad-reguly-trapezow', 'ruleTrapezoid');
     ownError('blad-reguly', 'rule');
-    D.path(svg, 'bledy-trapezow', points.filter(function (p) {
-        return p.trapezoid > 0;
-    }).map(function (p) {
-        return D.dot(x(p), y(p.trapezoid), 1.6);
-    }));
-    D.path(svg, 'bledy', shown.map(function (p) {
-        return D.dot(x(p), y(p.result), 2);
-    }));
+    D.path(svg, 'bledy-trapezow', points.filter((p) => p.trapezoid > 0).map((p) => D.dot(x(p), y(p.trapezoid), 1.6)));
+    D.path(svg, 'bledy', shown.map((p) => D.dot(x(p), y(p.result), 2)));
     const wide = plot.right - plot.left > 400;
     D.xAxis(svg, plot, stepTicks(limit, wide), axes.sx, texts.axisSteps);
     // At most one labelled decade per 30 pixels.
@@ -194,7 +178,7 @@ export function draw(svg, data, limit, n, texts) {
         }
     }
     D.yAxis(svg, plot, yTicks, axes.sy, texts.axisError);
-    svg.figureAxes = { axes: axes, points: points };
+    svg.figureAxes = { axes, points };
     mark(svg, n);
 }
 
@@ -209,7 +193,7 @@ export function mark(svg, n) {
     if (!drawn) {
         return;
     }
-    drawn.points.some(function (p) {
+    drawn.points.some((p) => {
         if (p.n !== n || !(p.result > 0)) {
             return false;
         }
@@ -227,9 +211,9 @@ export function mark(svg, n) {
 // an empty cell where the result is not finite.
 export function table(body, data, texts) {
     const rows = body.ownerDocument.createDocumentFragment();
-    cells(data, texts).forEach(function (line) {
+    cells(data, texts).forEach((line) => {
         const row = body.ownerDocument.createElement('tr');
-        line.forEach(function (text) {
+        line.forEach((text) => {
             const td = body.ownerDocument.createElement('td');
             td.textContent = text;
             row.appendChild(td);
@@ -242,7 +226,7 @@ export function table(body, data, texts) {
 // Each row's texts: the number of steps and the errors; a sum that
 // overflowed beside a finite result says so.
 function cells(data, texts) {
-    return data.points.map(function (p) {
+    return data.points.map((p) => {
         const finite = p.result !== null;
         const cell = function (key) {
             return p[key] !== null ? p[key].text : !finite ? ''
@@ -255,7 +239,5 @@ function cells(data, texts) {
 // The same as rows of texts, the header's first: for a CSV file.
 export function rows(data, texts) {
     return [['kolumna-kroki', 'kolumna-wynik', 'kolumna-regula', 'kolumna-trapez']
-        .map(function (id) {
-            return texts.fixed[id];
-        })].concat(cells(data, texts));
+        .map((id) => texts.fixed[id])].concat(cells(data, texts));
 }

@@ -16,12 +16,12 @@ export function trimmed(text) {
 // empty one, or one with white space inside.  {key, text} or null.
 export function problem(values, texts) {
     let found = null;
-    ['a', 'b', 'n'].some(function (key) {
+    ['a', 'b', 'n'].some((key) => {
         const name = texts.fieldNames[key];
         if (values[key] === '') {
-            found = { key: key, text: texts.fieldEmpty(name) };
+            found = { key, text: texts.fieldEmpty(name) };
         } else if (blank.test(values[key])) {
-            found = { key: key, text: texts.fieldBlank(name) };
+            found = { key, text: texts.fieldBlank(name) };
         }
         return found !== null;
     });
@@ -91,7 +91,7 @@ Fields.prototype.values = function () {
 // shows a line break, which it cannot hold, as a blank.
 Fields.prototype.fill = function (values) {
     const inputs = this.inputs;
-    ['a', 'b', 'n'].forEach(function (key) {
+    ['a', 'b', 'n'].forEach((key) => {
         const value = values[key].replace(/[\n\r]/g, ' ');
         if (inputs[key].value !== value) {
             inputs[key].value = value;
@@ -104,7 +104,7 @@ Fields.prototype.fill = function (values) {
 // others.
 Fields.prototype.mark = function (key, describedBy) {
     const inputs = this.inputs;
-    Object.keys(inputs).forEach(function (k) {
+    Object.keys(inputs).forEach((k) => {
         if (k === key) {
             inputs[k].setAttribute('aria-invalid', 'true');
             inputs[k].setAttribute('aria-describedby', describedBy);

@@ -46,7 +46,7 @@ function power(base, exponent) {
 
 // A rational number num / den, den > 0.
 export function rational(num, den) {
-    return { num: num, den: den };
+    return { num, den };
 }
 
 // A finite double (every float is one) as the rational it is exactly.
@@ -132,7 +132,7 @@ export function fixed(r, q) {
 export function fixedBound(r, q) {
     const value = fixed(r, q);
     const exact = r.slack === undefined && value * r.den === r.num << big(q);
-    return { value: value, bound: exact ? 0n : 1n };
+    return { value, bound: exact ? 0n : 1n };
 }
 
 // The rational as a double, for sizing the work only.
@@ -278,7 +278,7 @@ export function integral(a, b, p) {
         return { value: 0n, bound: 0n };
     }
     let slack = 0n;
-    [a, b].forEach(function (end) {
+    [a, b].forEach((end) => {
         if (end.slack !== undefined) {
             const bits = Math.ceil(end.slack * Math.LOG2E * Math.LN10) + p + 2;
             slack += bits > 0 ? 1n << big(bits) : 1n;
@@ -329,7 +329,7 @@ function roundOver(m, d, count, even) {
         } else if (text.length < count) {
             exponent -= 1;
         } else {
-            return { digits: text, exponent: exponent };
+            return { digits: text, exponent };
         }
     }
 }
@@ -370,7 +370,7 @@ export function decide(compute, count, fewest, from) {
         if (c.bound === 0n) {
             return exactly(c.value, p, count);
         }
-        last = { c: c, p: p };
+        last = { c, p };
         const sure = sureDigits(c, p, count);
         if (sure !== null) {
             return sure;
@@ -392,7 +392,7 @@ function exactly(m, p, count) {
     }
     const r = round(m, p, count, true);
     const text = written(m < 0n, r.digits, r.exponent);
-    return { text: text, value: Number(text), digits: count };
+    return { text, value: Number(text), digits: count };
 }
 
 // A rational known exactly (no slack), with count significant digits,
@@ -403,7 +403,7 @@ export function exactRational(r, count) {
     }
     const d = roundOver(r.num, r.den, count, true);
     const text = written(r.num < 0n, d.digits, d.exponent);
-    return { text: text, value: Number(text), digits: count };
+    return { text, value: Number(text), digits: count };
 }
 
 export function sureDigits(c, p, count) {
@@ -418,7 +418,7 @@ export function sureDigits(c, p, count) {
         return null;
     }
     const text = written(low < 0n, a.digits, a.exponent);
-    return { text: text, value: Number(text), digits: count };
+    return { text, value: Number(text), digits: count };
 }
 
 // A double with count significant digits as C's printf writes it with

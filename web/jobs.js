@@ -16,7 +16,7 @@ function three(compute, from) {
 // r - the integral from a to b, r an exact rational, its precision
 // tried from the bits from.
 function errorOf(r, a, b, from) {
-    return three(function (p) {
+    return three((p) => {
         const i = I.integral(a, b, p);
         const v = I.fixedBound(r, p);
         return { value: v.value - i.value, bound: i.bound + v.bound };
@@ -33,24 +33,20 @@ export function answer(job) {
     const b = I.fromNumber(job.kp);
     const printed = I.fromDecimal(job.printed);
     const out = {
-        exact: twelve(function (p) {
-            return I.integral(a, b, p);
-        }),
+        exact: twelve((p) => I.integral(a, b, p)),
         error: printed === null ? null : errorOf(printed, a, b),
         moved: [],
     };
     const ta = I.fromDecimal(job.typed[0]);
     const tb = I.fromDecimal(job.typed[1]);
-    [[ta, a], [tb, b]].forEach(function (end, k) {
+    [[ta, a], [tb, b]].forEach((end, k) => {
         if (end[0] !== null && !I.same(end[0], end[1])) {
             out.moved.push(k);
         }
     });
     if (out.moved.length > 0 && ta !== null && tb !== null) {
-        out.typedIntegral = twelve(function (p) {
-            return I.integral(ta, tb, p);
-        });
-        out.rounding = three(function (p) {
+        out.typedIntegral = twelve((p) => I.integral(ta, tb, p));
+        out.rounding = three((p) => {
             const i = I.integral(a, b, p);
             const t = I.integral(ta, tb, p);
             return { value: i.value - t.value, bound: i.bound + t.bound };
@@ -107,7 +103,7 @@ export function errors(job) {
             return null;
         }
         const r = I.fromNumber(x);
-        return three(function (p) {
+        return three((p) => {
             const v = I.fixedBound(r, p);
             const i = integral(p);
             return { value: v.value - i.value, bound: i.bound + v.bound };
@@ -132,13 +128,12 @@ export function errors(job) {
         for (let k = 3; k >= 1 && sure === null && Math.abs(value) > 64 * bound; k--) {
             sure = I.sureDigits(c, p, k);
         }
-        return sure !== null ? { text: sure.text, value: value } : null;
+        return sure !== null ? { text: sure.text, value } : null;
     };
     return {
-        exact: exact,
-        points: job.steps.map(function (n) {
-            return {
-                n: n,
+        exact,
+        points: job.steps.map((n) => ({
+                n,
                 result: float(job.results[n]),
                 trapezoid: float(job.trapezoid[n]),
                 rule: rule(job.simpsonExact[n], job.bound[n]),
@@ -147,7 +142,6 @@ export function errors(job) {
                 // error of theirs is not lost but overflowed.
                 overflowed: { rule: !isFinite(job.simpsonExact[n]),
                               trapezoid: !isFinite(job.trapezoid[n]) },
-            };
-        }),
+            })),
     };
 }

@@ -40,7 +40,7 @@ function set(element, text) {
 // Empties every line.
 export function clear(el) {
     ['read', 'exact', 'parts', 'typed', 'note', 'trapezoid', 'identity']
-        .forEach(function (key) {
+        .forEach((key) => {
             set(el[key], '');
         });
 }
@@ -48,9 +48,7 @@ export function clear(el) {
 // What the program read (read, from simpsonProgram.read), where it is
 // not what the fields hold (typed, their three answers).
 export function read(el, texts, read, typed) {
-    const same = read.answers.every(function (answer, k) {
-        return answer === typed[k];
-    });
+    const same = read.answers.every((answer, k) => answer === typed[k]);
     set(el.read, same ? '' : texts.read(answerText(read.answers[0], texts),
                                         answerText(read.answers[1], texts),
                                         answerText(read.answers[2], texts)));
@@ -63,9 +61,7 @@ function nonFinite(points, texts) {
     if (!isFinite(points.step)) {
         return texts.stepOverflow;
     }
-    const node = Array.prototype.some.call(points.x, function (x) {
-        return !isFinite(x);
-    });
+    const node = [...points.x].some((x) => !isFinite(x));
     return node ? texts.nodeOverflow : texts.areaOverflow;
 }
 
@@ -86,10 +82,8 @@ export function answer(el, texts, read, points, job, finite) {
     if (job.typedIntegral === undefined) {
         return;
     }
-    const moved = job.moved.map(function (k) {
-        return texts.movedEnd(floatText(k === 0 ? read.pp : read.kp, texts),
-                              answerText(read.answers[k], texts));
-    });
+    const moved = job.moved.map((k) => texts.movedEnd(floatText(k === 0 ? read.pp : read.kp, texts),
+                              answerText(read.answers[k], texts)));
     set(el.typed, texts.typed(moved, sure(job.typedIntegral, texts),
                               sure(job.rounding, texts)) +
                   (job.typedError !== null
@@ -118,7 +112,7 @@ export function parts(el, texts, read, points, job, result, lost) {
     title.textContent = texts.partsTitle + ':';
     el.parts.appendChild(title);
     const list = document.createElement('ul');
-    items.forEach(function (text) {
+    items.forEach((text) => {
         const item = document.createElement('li');
         item.textContent = text;
         list.appendChild(item);

@@ -43,7 +43,7 @@ export function f(x, q) {
 function weighted(points, scale, q) {
     let sum = 0n;
     const n = (points.length - 1) / 2;
-    points.forEach(function (x, k) {
+    points.forEach((x, k) => {
         const weight = k === 0 || k === points.length - 1 ? 1n
             : k % 2 === 1 ? 4n : 2n;
         sum += weight * f(x, q);
@@ -54,7 +54,7 @@ function weighted(points, scale, q) {
         return { value: 0n, bound: 0n };
     }
     const size = I.approximate({ num: abs(scale.num), den: scale.den });
-    return { value: value,
+    return { value,
              bound: big(Math.ceil(12 * n * size)) + 2n };
 }
 
@@ -77,7 +77,7 @@ function Sums(a, b, n, floats, step) {
     this.a = a;
     this.b = b;
     this.exactPoints = exactPoints(a, b, n);
-    this.floatPoints = Array.prototype.map.call(floats, I.fromNumber);
+    this.floatPoints = Array.from(floats, (x) => I.fromNumber(x));
     const h = I.difference(b, a);
     this.exactScale = { num: h.num, den: h.den * big(6 * n) };
     const s = I.fromNumber(step);
@@ -86,9 +86,7 @@ function Sums(a, b, n, floats, step) {
     // step, both rules are one sum, and the nodes' part is 0 exactly.
     const exact = this.exactPoints;
     this.sameNodes = I.same(this.floatScale, this.exactScale) &&
-        this.floatPoints.every(function (x, k) {
-            return I.same(x, exact[k]);
-        });
+        this.floatPoints.every((x, k) => I.same(x, exact[k]));
 }
 Sums.prototype.at = function (p) {
     if (!this.cache.has(p)) {
@@ -131,35 +129,21 @@ export function parts(pp, kp, n, points, step, result, printedText) {
         return I.decide(compute, 3, 1);
     };
     const out = {
-        whole: decide(function (p) {
-            return minus(shown, sums.at(p).integral, p);
-        }),
+        whole: decide((p) => minus(shown, sums.at(p).integral, p)),
         // Both numbers are known exactly, so their difference is: a tie
         // of its digits (4154.23 - 4154.234375) is rounded, not lost.
         printing: I.exactRational(I.difference(shown, r), 3),
-        float: decide(function (p) {
-            return minus(r, sums.at(p).integral, p);
-        }),
-        rule: decide(function (p) {
-            return minus(sums.at(p).exact, sums.at(p).integral, p);
-        }),
-        rounding: decide(function (p) {
-            return minus(r, sums.at(p).exact, p);
-        }),
-        nodes: decide(function (p) {
-            return sums.sameNodes ? { value: 0n, bound: 0n }
-                : minus(sums.at(p).nodes, sums.at(p).exact, p);
-        }),
-        arithmetic: decide(function (p) {
-            return minus(r, sums.at(p).nodes, p);
-        }),
+        float: decide((p) => minus(r, sums.at(p).integral, p)),
+        rule: decide((p) => minus(sums.at(p).exact, sums.at(p).integral, p)),
+        rounding: decide((p) => minus(r, sums.at(p).exact, p)),
+        nodes: decide((p) => sums.sameNodes ? { value: 0n, bound: 0n }
+                : minus(sums.at(p).nodes, sums.at(p).exact, p)),
+        arithmetic: decide((p) => minus(r, sums.at(p).nodes, p)),
     };
     const size = function (part) {
         return part === null ? 0 : Math.abs(part.value);
     };
-    const largest = ['rule', 'rounding', 'printing'].reduce(function (most, key) {
-        return size(out[key]) > size(out[most]) ? key : most;
-    });
+    const largest = ['rule', 'rounding', 'printing'].reduce((most, key) => size(out[key]) > size(out[most]) ? key : most);
     // Over an empty interval (a = b) every part is 0 exactly, and none
     // rules.
     out.rules = a.num === b.num && a.den === b.den ? 'empty' : largest;
@@ -171,7 +155,5 @@ export function parts(pp, kp, n, points, step, result, printedText) {
 export function halfStep(pp, kp, n) {
     const width = I.difference(I.fromNumber(kp), I.fromNumber(pp));
     const h = { num: width.num, den: width.den * big(2 * n) };
-    return I.decide(function (p) {
-        return I.fixedBound(h, p);
-    }, 3, 1);
+    return I.decide((p) => I.fixedBound(h, p), 3, 1);
 }

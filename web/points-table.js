@@ -43,7 +43,7 @@ function measure(body) {
     }
     if (!box.followed) {
         box.followed = true;
-        box.addEventListener('scroll', function () {
+        box.addEventListener('scroll', () => {
             if (view !== null) {
                 view.top = box.scrollTop;
             }
@@ -150,7 +150,7 @@ export function fill(body, points, texts) {
             }
         }
     };
-    requestAnimationFrame(function () {
+    requestAnimationFrame(() => {
         requestAnimationFrame(later);
     });
 }

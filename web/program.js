@@ -59,28 +59,28 @@ async function start(module, input, entry, args, prepare) {
     const name = new TextEncoder().encode('simpson\0');
 
     const wasi = {
-        args_sizes_get: function (count, size) {
+        args_sizes_get (count, size) {
             view().setUint32(count, 1, true);
             view().setUint32(size, name.length, true);
             return ok;
         },
-        args_get: function (argv, buffer) {
+        args_get (argv, buffer) {
             view().setUint32(argv, buffer, true);
             bytes(buffer, name.length).set(name);
             return ok;
         },
-        environ_sizes_get: function (count, size) {
+        environ_sizes_get (count, size) {
             view().setUint32(count, 0, true);
             view().setUint32(size, 0, true);
             return ok;
         },
-        environ_get: function () {
+        environ_get () {
             return ok;
         },
         // A pipe: of unknown type, neither a character device (which
         // the C library would take for a terminal) nor seekable, with
         // the rights to read and write.
-        fd_fdstat_get: function (fd, stat) {
+        fd_fdstat_get (fd, stat) {
             if (fd > 2) {
                 return badf;
             }
@@ -89,18 +89,18 @@ async function start(module, input, entry, args, prepare) {
             view().setBigUint64(stat + 8, rights, true);
             return ok;
         },
-        fd_seek: function (fd) {
+        fd_seek (fd) {
             return fd > 2 ? badf : spipe;
         },
-        fd_close: function (fd) {
+        fd_close (fd) {
             return fd > 2 ? badf : ok;
         },
-        fd_read: function (fd, iovs, count, read) {
+        fd_read (fd, iovs, count, read) {
             if (fd !== 0) {
                 return badf;
             }
             let total = 0;
-            buffers(iovs, count).forEach(function (b) {
+            buffers(iovs, count).forEach((b) => {
                 const piece = stdin.subarray(taken, taken + b.length);
                 bytes(b.pointer, piece.length).set(piece);
                 taken += piece.length;
@@ -109,27 +109,25 @@ async function start(module, input, entry, args, prepare) {
             view().setUint32(read, total, true);
             return ok;
         },
-        fd_write: function (fd, iovs, count, wrote) {
+        fd_write (fd, iovs, count, wrote) {
             if (fd !== 1 && fd !== 2) {
                 return badf;
             }
             let total = 0;
-            buffers(iovs, count).forEach(function (b) {
+            buffers(iovs, count).forEach((b) => {
                 written[fd].push(bytes(b.pointer, b.length).slice());
                 total += b.length;
             });
             view().setUint32(wrote, total, true);
             return ok;
         },
-        proc_exit: function (status) {
+        proc_exit (status) {
             throw new Exit(status);
         },
     };
     function text(fd) {
         const decoder = new TextDecoder();
-        return written[fd].map(function (piece) {
-            return decoder.decode(piece);
-        }).join('');
+        return written[fd].map((piece) => decoder.decode(piece)).join('');
     }
     let status = null;
     let crash = null;
@@ -146,7 +144,7 @@ async function start(module, input, entry, args, prepare) {
         if (prepare) {
             prepare(exports);
         }
-        returned = exports[entry].apply(null, args || []);
+        returned = exports[entry](...(args || []));
         status = 0;
     } catch (e) {
         if (e instanceof Exit) {
@@ -155,8 +153,8 @@ async function start(module, input, entry, args, prepare) {
             crash = String(e && e.message ? e.message : e);
         }
     }
-    return { status: status, stdout: text(1), stderr: text(2), crash: crash,
-             returned: returned, exports: exports };
+    return { status, stdout: text(1), stderr: text(2), crash,
+             returned, exports };
 }
 
 // What the browser does at once, now(), where it can, else later(), in
@@ -173,11 +171,7 @@ function atOnce(now, later) {
     }
 }
 function instantiate(module, imports) {
-    return atOnce(function () {
-        return new WebAssembly.Instance(module, imports);
-    }, function () {
-        return WebAssembly.instantiate(module, imports);
-    });
+    return atOnce(() => new WebAssembly.Instance(module, imports), () => WebAssembly.instantiate(module, imports));
 }
 
 // Runs the program once with input on standard input, as a script
@@ -217,7 +211,7 @@ export async function read(module, input) {
         pp: e.simpson_odczytany_poczatek(),
         kp: e.simpson_odczytany_koniec(),
         lkrokow: e.simpson_odczytane_kroki(),
-        answers: answers,
+        answers,
         refused: refused < 0 ? null : ['a', 'b', 'n'][refused],
     };
 }
@@ -238,11 +232,7 @@ export function compile(base64) {
             bytes[i] = binary.charCodeAt(i);
         }
     }
-    return atOnce(function () {
-        return new WebAssembly.Module(bytes);
-    }, function () {
-        return WebAssembly.compile(bytes);
-    });
+    return atOnce(() => new WebAssembly.Module(bytes), () => WebAssembly.compile(bytes));
 }
 
 // Calls one of the page's exports on a fresh instance and hands its
@@ -263,9 +253,8 @@ const descriptions = new WeakMap();
 export async function describe(module) {
     if (!descriptions.has(module)) {
         descriptions.set(module, call(module, 'simpson_najwiecej_krokow', [],
-            function (e, mostSteps) {
-                return {
-                    mostSteps: mostSteps, perCall: e.simpson_ile_probek(),
+            (e, mostSteps) => ({
+                    mostSteps, perCall: e.simpson_ile_probek(),
                     samples: e.simpson_probki(), x: e.simpson_punkty_x(),
                     fx: e.simpson_punkty_f(), results: e.simpson_wyniki(),
                     trapezoid: e.simpson_trapezy(),
@@ -273,8 +262,7 @@ export async function describe(module) {
                     simpsonExact: e.simpson_simpsony_dokladne(),
                     trapezoidExact: e.simpson_trapezy_dokladne(),
                     bound: e.simpson_granice(),
-                };
-            }));
+                })));
     }
     return descriptions.get(module);
 }
@@ -286,13 +274,11 @@ export async function describe(module) {
 export async function points(module, pp, kp, n) {
     const where = await describe(module);
     return call(module, 'simpson_punkty', [pp, kp, n],
-        function (e, count) {
-            return {
+        (e, count) => ({
                 step: e.simpson_krok_punktow(),
                 x: new Float32Array(e.memory.buffer, where.x, count).slice(),
                 fx: new Float32Array(e.memory.buffer, where.fx, count).slice(),
-            };
-        });
+            }));
 }
 
 // f as the program computes it, at the floats xs, a call for each as
@@ -301,13 +287,11 @@ export async function integrand(module, xs) {
     const where = await describe(module);
     const out = new Float32Array(xs.length);
     for (let from = 0; from < xs.length; from += where.perCall) {
-        const piece = Array.prototype.slice.call(xs, from, from + where.perCall);
+        const piece = xs.slice(from, from + where.perCall);
         const values = await call(module, 'simpson_f', [piece.length],
-            function (e) {
-                return new Float32Array(e.memory.buffer, where.samples,
-                                        piece.length).slice();
-            },
-            function (e) {
+            (e) => new Float32Array(e.memory.buffer, where.samples,
+                                        piece.length).slice(),
+            (e) => {
                 new Float32Array(e.memory.buffer, where.samples,
                                  piece.length).set(piece);
             });
@@ -325,7 +309,7 @@ export async function integrand(module, xs) {
 export async function sweep(module, pp, kp, first, last) {
     const where = await describe(module);
     return call(module, 'simpson_przebieg', [pp, kp, first, last],
-        function (e) {
+        (e) => {
             const floats = function (at) {
                 return new Float32Array(e.memory.buffer, at,
                                         where.mostSteps + 1).slice();

@@ -16,19 +16,19 @@ const D = simpsonDraw;
 // that size still tells apart from it.
 export function range(read, points) {
     const ends = [read.pp, read.kp];
-    Array.prototype.forEach.call(points.x, function (x) {
+    points.x.forEach((x) => {
         if (isFinite(x)) {
             ends.push(x);
         }
     });
-    let low = Math.min.apply(null, ends);
-    let high = Math.max.apply(null, ends);
+    let low = Math.min(...ends);
+    let high = Math.max(...ends);
     if (low === high) {
         const pad = Math.max(1, Math.abs(low) * Math.pow(2, -20));
         low -= pad;
         high += pad;
     }
-    return { low: low, high: high };
+    return { low, high };
 }
 
 // Where the picture takes f for its curve: two points a pixel, the same
@@ -48,7 +48,7 @@ export function samples(svg, read, points) {
 // point (m, c): where m is halfway, the parabola through the three
 // points is exactly that curve; the float midpoint is off by a hair.
 export function parabola(a, m, b, fa, fm, fb) {
-    return { a: a, m: m, b: b, fa: fa, fm: fm, fb: fb,
+    return { a, m, b, fa, fm, fb,
              c: 2 * fm - (fa + fb) / 2 };
 }
 
@@ -63,8 +63,8 @@ function parabolaRange(p) {
                         t * t * p.fb);
         }
     }
-    return { low: Math.min.apply(null, values),
-             high: Math.max.apply(null, values) };
+    return { low: Math.min(...values),
+             high: Math.max(...values) };
 }
 
 function parabolas(points) {
@@ -90,7 +90,7 @@ function bezier(p, sx, sy) {
 function shade(svg, plot, list, sx, sy, reversed) {
     const zero = sy(0);
     let d = 'M' + sx(list[0].a) + ',' + zero;
-    list.forEach(function (p) {
+    list.forEach((p) => {
         d += ' L' + sx(p.a) + ',' + sy(p.fa) + ' Q' + sx(p.m) + ',' +
              sy(p.c) + ' ' + sx(p.b) + ',' + sy(p.fb);
     });
@@ -99,7 +99,7 @@ function shade(svg, plot, list, sx, sy, reversed) {
     [{ id: 'nad-osia', y: plot.top, height: Math.max(0, zero - plot.top),
        positive: !reversed },
      { id: 'pod-osia', y: zero, height: Math.max(0, plot.bottom - zero),
-       positive: reversed }].forEach(function (half) {
+       positive: reversed }].forEach((half) => {
         const clip = D.element(defs, 'clipPath', { id: half.id });
         D.element(clip, 'rect', { x: plot.left, y: half.y,
                                   width: plot.right - plot.left,
@@ -107,7 +107,7 @@ function shade(svg, plot, list, sx, sy, reversed) {
         D.element(svg, 'path', {
             class: 'pole-pod ' + (half.positive ? 'pole-dodatnie'
                                                 : 'pole-ujemne'),
-            d: d, 'clip-path': 'url(#' + half.id + ')',
+            d, 'clip-path': 'url(#' + half.id + ')',
         });
     });
 }
@@ -119,7 +119,7 @@ function dots(svg, plot, points, sx, sy, n) {
                                              (8 * Math.max(1, n))));
     const ends = [];
     const middles = [];
-    Array.prototype.forEach.call(points.x, function (x, i) {
+    points.x.forEach((x, i) => {
         if (!isFinite(x) || !isFinite(points.fx[i])) {
             return;
         }
@@ -136,11 +136,11 @@ function ends(svg, plot, read, sx) {
     const xa = sx(read.pp);
     const xb = sx(read.kp);
     const y = plot.top - 8;
-    D.element(g, 'text', { class: 'koniec', x: xa, y: y,
+    D.element(g, 'text', { class: 'koniec', x: xa, y,
                            'text-anchor': 'middle' }, 'a');
-    D.element(g, 'text', { class: 'koniec', x: xb, y: y,
+    D.element(g, 'text', { class: 'koniec', x: xb, y,
                            'text-anchor': 'middle' }, 'b');
-    [xa, xb].forEach(function (x) {
+    [xa, xb].forEach((x) => {
         D.element(g, 'line', { class: 'koniec-kreska', x1: x, y1: plot.top,
                                x2: x, y2: plot.bottom });
     });
@@ -173,13 +173,13 @@ export function draw(svg, read, points, xs, fs, texts, showTrapezoids) {
     svg.dataset.kroki = String(n);
     let yLow = 0;
     let yHigh = 0;
-    Array.prototype.forEach.call(fs, function (y) {
+    fs.forEach((y) => {
         if (isFinite(y)) {
             yLow = Math.min(yLow, y);
             yHigh = Math.max(yHigh, y);
         }
     });
-    list.forEach(function (p) {
+    list.forEach((p) => {
         const pr = parabolaRange(p);
         yLow = Math.min(yLow, pr.low);
         yHigh = Math.max(yHigh, pr.high);
@@ -206,26 +206,20 @@ export function draw(svg, read, points, xs, fs, texts, showTrapezoids) {
         D.path(svg, 'granice-krokow', boundaries);
     }
     const curve = [];
-    Array.prototype.forEach.call(xs, function (x, k) {
+    xs.forEach((x, k) => {
         if (isFinite(fs[k])) {
             curve.push(sx(x) + ',' + sy(fs[k]));
         }
     });
     D.element(svg, 'polyline', { class: 'funkcja', points: curve.join(' ') });
     if (list.length > 0) {
-        D.path(svg, 'parabole', list.map(function (p) {
-            return bezier(p, sx, sy);
-        }));
+        D.path(svg, 'parabole', list.map((p) => bezier(p, sx, sy)));
         // The page's trapezoid rule on the same points: a trapezoid
         // under each half of a step.
-        const trapezoids = D.path(svg, 'trapezy', list.map(function (p) {
-            return [[p.a, p.fa, p.m, p.fm], [p.m, p.fm, p.b, p.fb]]
-                .map(function (t) {
-                    return 'M' + sx(t[0]) + ',' + zero + ' L' + sx(t[0]) + ',' +
+        const trapezoids = D.path(svg, 'trapezy', list.map((p) => [[p.a, p.fa, p.m, p.fm], [p.m, p.fm, p.b, p.fb]]
+                .map((t) => 'M' + sx(t[0]) + ',' + zero + ' L' + sx(t[0]) + ',' +
                            sy(t[1]) + ' L' + sx(t[2]) + ',' + sy(t[3]) + ' L' +
-                           sx(t[2]) + ',' + zero + ' Z';
-                }).join(' ');
-        }));
+                           sx(t[2]) + ',' + zero + ' Z').join(' ')));
         trapezoids.style.display = showTrapezoids ? '' : 'none';
     }
     dots(svg, plot, points, sx, sy, n);
@@ -234,7 +228,7 @@ export function draw(svg, read, points, xs, fs, texts, showTrapezoids) {
             sx, 'x');
     D.yAxis(svg, plot, D.linearTicks(yLow, yHigh, plot.bottom - plot.top),
             sy, 'f(x)');
-    return { plot: plot, sx: sx, sy: sy, points: points };
+    return { plot, sx, sy, points };
 }
 
 // Shows or hides the trapezoids.
@@ -253,7 +247,7 @@ export function showTrapezoids(svg, shown) {
 export function pointer(svg, drawn, texts, said) {
     const points = drawn.points;
     const finite = [];
-    Array.prototype.forEach.call(points.x, function (x, i) {
+    points.x.forEach((x, i) => {
         if (isFinite(x) && isFinite(points.fx[i])) {
             finite.push(i);
         }
@@ -266,9 +260,7 @@ export function pointer(svg, drawn, texts, said) {
     tip.style.display = 'none';
     const ring = D.element(tip, 'circle', { class: 'wskazany', r: 6 });
     const label = D.element(tip, 'text', { class: 'etykieta' });
-    const lines = [0, 1, 2].map(function () {
-        return D.element(label, 'tspan', {});
-    });
+    const lines = [0, 1, 2].map(() => D.element(label, 'tspan', {}));
     // The whole picture takes the pointer, so that a tap beside the
     // first or the last node, where they sit on the frame, reads it.
     const cover = D.element(svg, 'rect', {
@@ -284,7 +276,7 @@ export function pointer(svg, drawn, texts, said) {
         const words = [i % 2 === 0 ? texts.stepEnd : texts.stepMiddle,
                      'x = ' + simpsonIntegral.printed(points.x[i], 9),
                      'f(x) = ' + simpsonIntegral.printed(points.fx[i], 9)];
-        lines.forEach(function (line, k) {
+        lines.forEach((line, k) => {
             line.textContent = words[k];
         });
         tip.style.display = '';
@@ -296,7 +288,7 @@ export function pointer(svg, drawn, texts, said) {
         const y = cy < plot.top + 60 ? Math.min(cy + 22, plot.bottom - 32)
                                    : Math.max(cy - 40, plot.top + 14);
         label.setAttribute('text-anchor', right ? 'end' : 'start');
-        lines.forEach(function (line, k) {
+        lines.forEach((line, k) => {
             line.setAttribute('x', x);
             line.setAttribute('y', y + 15 * k);
         });
@@ -307,7 +299,7 @@ export function pointer(svg, drawn, texts, said) {
         const box = svg.getBoundingClientRect();
         const px = (event.clientX - box.left) * plot.width / box.width;
         let best = finite[0];
-        finite.forEach(function (i) {
+        finite.forEach((i) => {
             if (Math.abs(drawn.sx(points.x[i]) - px) <
                 Math.abs(drawn.sx(points.x[best]) - px)) {
                 best = i;
@@ -315,14 +307,14 @@ export function pointer(svg, drawn, texts, said) {
         });
         show(best);
     };
-    cover.addEventListener('pointermove', function (event) {
+    cover.addEventListener('pointermove', (event) => {
         if (event.pointerType === 'mouse') {
             at(event);
         }
     });
     cover.addEventListener('pointerdown', at);
     // A mouse that leaves hides the readout; a tap's stays.
-    cover.addEventListener('pointerleave', function (event) {
+    cover.addEventListener('pointerleave', (event) => {
         if (event.pointerType === 'mouse') {
             tip.style.display = 'none';
         }

@@ -30,12 +30,10 @@ export function fileName(title, values, extension) {
 // Rows of cells as CSV (RFC 4180): a cell with a comma, a quote or a
 // line break quoted, lines ended by CR LF.
 export function csv(rows) {
-    return rows.map(function (row) {
-        return row.map(function (cell) {
+    return rows.map((row) => row.map((cell) => {
             const text = String(cell);
             return /[",\r\n]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
-        }).join(',');
-    }).join('\r\n') + '\r\n';
+        }).join(',')).join('\r\n') + '\r\n';
 }
 
 // The text of an element of the page, its superscripts (h<sup>4</sup>)
@@ -44,10 +42,8 @@ const RAISED = { 0: '⁰', 1: '¹', 2: '²', 3: '³', 4: '⁴', 5: '⁵', 6: '�
                8: '⁸', 9: '⁹', '-': '⁻', '−': '⁻', '+': '⁺' };
 function textOf(e) {
     const copy = e.cloneNode(true);
-    Array.prototype.forEach.call(copy.querySelectorAll('sup'), function (sup) {
-        sup.replaceWith(sup.textContent.split('').map(function (c) {
-            return RAISED[c] || c;
-        }).join(''));
+    copy.querySelectorAll('sup').forEach((sup) => {
+        sup.replaceWith(sup.textContent.split('').map((c) => RAISED[c] || c).join(''));
     });
     return copy.textContent.replace(/\s+/g, ' ').trim();
 }
@@ -58,7 +54,7 @@ function textOf(e) {
 function wrapped(text, width, measure) {
     const lines = [];
     let line = '';
-    text.split(/\s+/).forEach(function (word) {
+    text.split(/\s+/).forEach((word) => {
         const longer = line === '' ? word : line + ' ' + word;
         if (line !== '' && measure(longer) > width) {
             lines.push(line);
@@ -88,7 +84,7 @@ function measurer(svg, bold) {
 
 function element(document, parent, name, attributes, text) {
     const e = document.createElementNS('http://www.w3.org/2000/svg', name);
-    Object.keys(attributes).forEach(function (key) {
+    Object.keys(attributes).forEach((key) => {
         e.setAttribute(key, attributes[key]);
     });
     if (text !== undefined) {
@@ -139,26 +135,26 @@ export function picture(svg, heading, legend, caption) {
     const to = copy.querySelectorAll('*');
     for (let i = 0; i < from.length; i++) {
         const style = getComputedStyle(from[i]);
-        PROPERTIES.forEach(function (p) {
+        PROPERTIES.forEach((p) => {
             to[i].setAttribute(p, style.getPropertyValue(p));
         });
         to[i].removeAttribute('class');
     }
-    Array.prototype.forEach.call(from, function (e, k) {
+    from.forEach((e, k) => {
         if (e.matches('.nakladka, .wskazanie')) {
             to[k].remove();
         }
     });
     // The heading's lines as wide as the picture, the first in bold.
     const headings = [];
-    heading.forEach(function (text, k) {
-        wrapped(text, width - 16, measurer(svg, k === 0)).forEach(function (line) {
+    heading.forEach((text, k) => {
+        wrapped(text, width - 16, measurer(svg, k === 0)).forEach((line) => {
             headings.push({ text: line, bold: k === 0 });
         });
     });
     const top = LINE * headings.length + 10;
     const body = element(document, copy, 'g', { transform: 'translate(0,' + top + ')' });
-    Array.prototype.slice.call(copy.childNodes).forEach(function (node) {
+    [...copy.childNodes].forEach((node) => {
         if (node !== body && node.nodeName !== 'title' && node.nodeName !== 'desc') {
             body.appendChild(node);
         }
@@ -167,25 +163,25 @@ export function picture(svg, heading, legend, caption) {
     const colour = getComputedStyle(svg.querySelector('text') || svg).fill;
     const texts = element(document, copy, 'g', { 'font-family': font, 'font-size': '12px',
                                                fill: colour });
-    headings.forEach(function (line, k) {
+    headings.forEach((line, k) => {
         element(document, texts, 'text', { x: 8, y: 16 + LINE * k,
                                            'font-weight': line.bold ? 'bold' : 'normal' },
                 line.text);
     });
     let y = top + box.height + 18;
     if (legend !== null) {
-        Array.prototype.forEach.call(legend.querySelectorAll('li'), function (item) {
+        legend.querySelectorAll('li').forEach((item) => {
             const lines = wrapped(textOf(item), width - 44, measurer(svg, false));
             swatch(document, copy, item.querySelector('.znak'), 8, y - 4);
-            lines.forEach(function (line) {
-                element(document, texts, 'text', { x: 38, y: y }, line);
+            lines.forEach((line) => {
+                element(document, texts, 'text', { x: 38, y }, line);
                 y += LINE;
             });
         });
     }
     if (caption !== null) {
-        wrapped(textOf(caption), width - 16, measurer(svg, false)).forEach(function (line) {
-            element(document, texts, 'text', { x: 8, y: y }, line);
+        wrapped(textOf(caption), width - 16, measurer(svg, false)).forEach((line) => {
+            element(document, texts, 'text', { x: 8, y }, line);
             y += LINE;
         });
     }
@@ -200,7 +196,7 @@ export function picture(svg, heading, legend, caption) {
     copy.removeAttribute('class');
     copy.removeAttribute('style');
     const ground = element(document, copy, 'rect', {
-        width: width, height: height, fill: getComputedStyle(svg).backgroundColor });
+        width, height, fill: getComputedStyle(svg).backgroundColor });
     copy.insertBefore(ground, copy.firstChild);
     return '<?xml version="1.0" encoding="UTF-8"?>\n' +
         new XMLSerializer().serializeToString(copy) + '\n';
@@ -208,14 +204,14 @@ export function picture(svg, heading, legend, caption) {
 
 // Hands the browser a file to save: its name, its type and its text.
 export function download(document, name, type, text) {
-    const url = URL.createObjectURL(new Blob([text], { type: type }));
+    const url = URL.createObjectURL(new Blob([text], { type }));
     const link = document.createElement('a');
     link.href = url;
     link.download = name;
     document.body.appendChild(link);
     link.click();
     link.remove();
-    setTimeout(function () {
+    setTimeout(() => {
         URL.revokeObjectURL(url);
     }, 10000);
 }

@@ -14,11 +14,7 @@ export function steps(limit, n) {
         out.push(x);
     }
     out.push(limit, n);
-    return out.filter(function (v, i, all) {
-        return v >= 1 && v <= limit && all.indexOf(v) === i;
-    }).sort(function (p, q) {
-        return p - q;
-    });
+    return out.filter((v, i, all) => v >= 1 && v <= limit && all.indexOf(v) === i).sort((p, q) => p - q);
 }
 
 // What the program p (workers.js's) gives for the ends read and each
@@ -48,7 +44,7 @@ export async function run(p, read, counts, between) {
         if (sweep === null) {
             sweep = part;
         } else {
-            Object.keys(sweep).forEach(function (key) {
+            Object.keys(sweep).forEach((key) => {
                 for (let k = i; k < j; k++) {
                     sweep[key][counts[k]] = part[key][counts[k]];
                 }
