@@ -71,61 +71,120 @@ function stepTicks(limit, wide) {
     return out.map((v) => ({ value: Math.log10(v), label: String(v) }));
 }
 
-// Draws the figure into svg for data {exact, points} (the errors job of
-// jobs.js) and the step limit, with texts; marks n steps.
-export function draw(svg, data, limit, n, texts) {
-    // The sizes of the errors, which the axes show: each as decided
-    // (its digits sure), null where none is.
-    const points = data.points.map((p) => {
-        const size = function (e) {
-            return e === null ? null : Math.abs(e.value);
-        };
-        return { n: p.n, result: size(p.result), trapezoid: size(p.trapezoid),
-                 rule: size(p.rule), ruleTrapezoid: size(p.ruleTrapezoid) };
-    });
-    const shown = points.filter((p) => p.result > 0);
-    const zero = points.filter((p) => p.result === 0).length;
-    const notFinite = points.filter((p) => p.result === null).length;
-    const floor = floorOf(data.exact);
-    const exactText = data.exact === null ? texts.tooSmall : data.exact.text;
-    const title = texts.errorTitle(limit);
-    const left = texts.errorLeft(zero, notFinite);
+// The sizes of the errors, which the axes show: each as decided (its
+// digits sure), null where none is.
+function sizes(points) {
+    const size = (e) => e === null ? null : Math.abs(e.value);
+    return points.map((p) => ({
+        n: p.n, result: size(p.result), trapezoid: size(p.trapezoid),
+        rule: size(p.rule), ruleTrapezoid: size(p.ruleTrapezoid) }));
+}
+
+// The decades of every error above 0 that the figure draws.
+function decades(points) {
     const values = [];
-    points.forEach((p) => {
-        ['result', 'trapezoid', 'rule', 'ruleTrapezoid'].forEach((key) => {
+    for (const p of points) {
+        for (const key of ['result', 'trapezoid', 'rule', 'ruleTrapezoid']) {
             if (p[key] > 0) {
                 values.push(Math.log10(p[key]));
             }
-        });
-    });
+        }
+    }
+    return values;
+}
+
+// The scales of the plot, from 1 step to limit across and over the
+// decades values down: whole decades, so that at least two ticks are
+// labelled, with room for the slope lines where they start (starts), a
+// decade up.
+function axesOf(plot, limit, values, starts) {
+    const bottom = Math.floor(Math.min(...values) - 0.3);
+    let top = Math.ceil(Math.max(...values) + 0.3);
+    for (const e of starts) {
+        if (e) {
+            top = Math.max(top, Math.ceil(Math.log10(e * ABOVE) + 0.3));
+        }
+    }
+    return { sx: D.scale(0, Math.log10(limit), plot.left, plot.right),
+             sy: D.scale(bottom, top, plot.bottom, plot.top), top, bottom };
+}
+
+// Each rule's own error as a line through its points, broken where it
+// is lost in double rounding; then the trapezoid rule's errors and the
+// program's, as dots.
+function drawErrors(svg, axes, points) {
+    const x = (p) => axes.sx(Math.log10(p.n));
+    const y = (value) => axes.sy(Math.log10(value));
+    const ownError = (name, key) => {
+        const runs = [];
+        let run = [];
+        for (const p of points) {
+            if (p[key] > 0) {
+                run.push(x(p) + ',' + y(p[key]));
+            } else if (run.length > 0) {
+                runs.push(run);
+                run = [];
+            }
+        }
+        if (run.length > 0) {
+            runs.push(run);
+        }
+        // A run of one point is a dot: a line of a tenth of a unit.
+        D.path(svg, name, runs.map((r) =>
+            'M' + r.join(' L') + (r.length === 1 ? ' l0.1,0' : '')));
+    };
+    ownError('blad-reguly-trapezow', 'ruleTrapezoid');
+    ownError('blad-reguly', 'rule');
+    D.path(svg, 'bledy-trapezow', points.filter((p) => p.trapezoid > 0)
+        .map((p) => D.dot(x(p), y(p.trapezoid), 1.6)));
+    D.path(svg, 'bledy', points.filter((p) => p.result > 0)
+        .map((p) => D.dot(x(p), y(p.result), 2)));
+}
+
+// The axes: the numbers of steps across, the decades of the error up,
+// at most one labelled decade per 30 pixels.
+function drawAxes(svg, plot, axes, limit, texts) {
+    const wide = plot.right - plot.left > 400;
+    D.xAxis(svg, plot, stepTicks(limit, wide), axes.sx, texts.axisSteps);
+    const { top, bottom } = axes;
+    const every = Math.ceil((top - bottom) * 30 / (plot.bottom - plot.top));
+    const yTicks = [];
+    for (let e = bottom; e <= top; e++) {
+        if (e % every === 0 || every === 1) {
+            yTicks.push({ value: e, label: simpsonIntegral.written(false, '1', e) });
+        }
+    }
+    D.yAxis(svg, plot, yTicks, axes.sy, texts.axisError);
+}
+
+// Draws the figure into svg for data {exact, points} (the errors job of
+// jobs.js) and the step limit, with texts; marks n steps.
+export function draw(svg, data, limit, n, texts) {
+    const points = sizes(data.points);
+    const zero = points.filter((p) => p.result === 0).length;
+    const notFinite = points.filter((p) => p.result === null).length;
+    const title = texts.errorTitle(limit);
+    const left = texts.errorLeft(zero, notFinite);
+    const values = decades(points);
     if (values.length === 0) {
         const empty = D.frame(svg, title, texts.errorNone + left + '.');
         D.element(svg, 'text', { x: (empty.left + empty.right) / 2,
                                  y: (empty.top + empty.bottom) / 2,
                                  'text-anchor': 'middle' },
-                  zero === points.length ? texts.errorExact
-                                         : texts.errorNoFinite);
+                  zero === points.length ? texts.errorExact : texts.errorNoFinite);
         return;
     }
     const simpson = anchor(points, 'rule');
     const trapezoid = anchor(points, 'ruleTrapezoid');
+    const exactText = data.exact === null ? texts.tooSmall : data.exact.text;
     const plot = D.frame(svg, title, texts.errorDescription(exactText, left,
         texts.errorAnchors(simpson && simpson.n, trapezoid && trapezoid.n)));
+    const floor = floorOf(data.exact);
     if (floor > 0) {
         values.push(Math.log10(floor));
     }
-    // Whole decades, so that at least two ticks are labelled.
-    const bottom = Math.floor(Math.min(...values) - 0.3);
-    let top = Math.ceil(Math.max(...values) + 0.3);
-    // Room for the slope lines where they start, a decade up.
-    [simpson && simpson.rule, trapezoid && trapezoid.ruleTrapezoid].forEach((e) => {
-        if (e) {
-            top = Math.max(top, Math.ceil(Math.log10(e * ABOVE) + 0.3));
-        }
-    });
-    const axes = { sx: D.scale(0, Math.log10(limit), plot.left, plot.right),
-                 sy: D.scale(bottom, top, plot.bottom, plot.top),
-                 top, bottom };
+    const axes = axesOf(plot, limit, values,
+                        [simpson && simpson.rule, trapezoid && trapezoid.ruleTrapezoid]);
     if (simpson !== null) {
         slope(svg, 'nachylenie', simpson.n, simpson.rule * ABOVE, -4, limit, axes);
     }
@@ -138,46 +197,8 @@ export function draw(svg, data, limit, n, texts) {
         D.element(svg, 'line', { class: 'granica', x1: plot.left, y1: fy,
                                  x2: plot.right, y2: fy });
     }
-    const x = function (p) {
-        return axes.sx(Math.log10(p.n));
-    };
-    const y = function (value) {
-        return axes.sy(Math.log10(value));
-    };
-    // Each rule's own error as a line through its points, broken where
-    // it is lost in double rounding.
-    const ownError = function (name, key) {
-        const runs = [];
-        let run = [];
-        points.forEach((p) => {
-            if (p[key] > 0) {
-                run.push(x(p) + ',' + y(p[key]));
-            } else if (run.length > 0) {
-                runs.push(run);
-                run = [];
-            }
-        });
-        if (run.length > 0) {
-            runs.push(run);
-        }
-        D.path(svg, name, runs.map((r) => 'M' + r.join(' L') + (r.length === 1 ? ' l0.1,0' : '')));
-    };
-    ownError('blad-reguly-trapezow', 'ruleTrapezoid');
-    ownError('blad-reguly', 'rule');
-    D.path(svg, 'bledy-trapezow', points.filter((p) => p.trapezoid > 0).map((p) => D.dot(x(p), y(p.trapezoid), 1.6)));
-    D.path(svg, 'bledy', shown.map((p) => D.dot(x(p), y(p.result), 2)));
-    const wide = plot.right - plot.left > 400;
-    D.xAxis(svg, plot, stepTicks(limit, wide), axes.sx, texts.axisSteps);
-    // At most one labelled decade per 30 pixels.
-    const every = Math.ceil((top - bottom) * 30 / (plot.bottom - plot.top));
-    const yTicks = [];
-    for (let e = bottom; e <= top; e++) {
-        if (e % every === 0 || every === 1) {
-            yTicks.push({ value: e,
-                          label: simpsonIntegral.written(false, '1', e) });
-        }
-    }
-    D.yAxis(svg, plot, yTicks, axes.sy, texts.axisError);
+    drawErrors(svg, axes, points);
+    drawAxes(svg, plot, axes, limit, texts);
     svg.figureAxes = { axes, points };
     mark(svg, n);
 }

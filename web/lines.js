@@ -82,8 +82,8 @@ export function answer(el, texts, read, points, job, finite) {
     if (job.typedIntegral === undefined) {
         return;
     }
-    const moved = job.moved.map((k) => texts.movedEnd(floatText(k === 0 ? read.pp : read.kp, texts),
-                              answerText(read.answers[k], texts)));
+    const moved = job.moved.map((k) => texts.movedEnd(
+        floatText(k === 0 ? read.pp : read.kp, texts), answerText(read.answers[k], texts)));
     set(el.typed, texts.typed(moved, sure(job.typedIntegral, texts),
                               sure(job.rounding, texts)) +
                   (job.typedError !== null

@@ -143,7 +143,8 @@ export function parts(pp, kp, n, points, step, result, printedText) {
     const size = function (part) {
         return part === null ? 0 : Math.abs(part.value);
     };
-    const largest = ['rule', 'rounding', 'printing'].reduce((most, key) => size(out[key]) > size(out[most]) ? key : most);
+    const largest = ['rule', 'rounding', 'printing'].reduce(
+        (most, key) => size(out[key]) > size(out[most]) ? key : most);
     // Over an empty interval (a = b) every part is 0 exactly, and none
     // rules.
     out.rules = a.num === b.num && a.den === b.den ? 'empty' : largest;

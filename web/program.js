@@ -25,6 +25,110 @@ function Exit(status) {
     this.status = status;
 }
 
+// The standard streams of one run of the program: its input as bytes,
+// how much of it the program has taken, and what it wrote to standard
+// output (1) and standard error (2); memory is the instance's, once
+// there is one.
+function streams(input) {
+    return { memory: null, stdin: new TextEncoder().encode(input), taken: 0,
+             written: { 1: [], 2: [] } };
+}
+function view(io) {
+    return new DataView(io.memory.buffer);
+}
+function memoryBytes(io, pointer, length) {
+    return new Uint8Array(io.memory.buffer, pointer, length);
+}
+// The buffers of an iovec array: {pointer, length} each.
+function buffers(io, iovs, count) {
+    const list = [];
+    for (let i = 0; i < count; i++) {
+        list.push({
+            pointer: view(io).getUint32(iovs + 8 * i, true),
+            length: view(io).getUint32(iovs + 8 * i + 4, true),
+        });
+    }
+    return list;
+}
+// What the program wrote to fd, as text.
+function text(io, fd) {
+    const decoder = new TextDecoder();
+    return io.written[fd].map((piece) => decoder.decode(piece)).join('');
+}
+
+// Standard input, read into the buffers given.
+function fdRead(io, fd, iovs, count, read) {
+    if (fd !== 0) {
+        return badf;
+    }
+    let total = 0;
+    for (const b of buffers(io, iovs, count)) {
+        const piece = io.stdin.subarray(io.taken, io.taken + b.length);
+        memoryBytes(io, b.pointer, piece.length).set(piece);
+        io.taken += piece.length;
+        total += piece.length;
+    }
+    view(io).setUint32(read, total, true);
+    return ok;
+}
+// Standard output and error, each kept from the buffers given.
+function fdWrite(io, fd, iovs, count, wrote) {
+    if (fd !== 1 && fd !== 2) {
+        return badf;
+    }
+    let total = 0;
+    for (const b of buffers(io, iovs, count)) {
+        io.written[fd].push(memoryBytes(io, b.pointer, b.length).slice());
+        total += b.length;
+    }
+    view(io).setUint32(wrote, total, true);
+    return ok;
+}
+// A pipe: of unknown type, neither a character device (which the C
+// library would take for a terminal) nor seekable, with the rights to
+// read and write.
+function fdStat(io, fd, stat) {
+    if (fd > 2) {
+        return badf;
+    }
+    memoryBytes(io, stat, 24).fill(0);
+    const rights = fd === 0 ? 2n : 64n; // fd_read, fd_write
+    view(io).setBigUint64(stat + 8, rights, true);
+    return ok;
+}
+
+// The ten functions of WASI preview 1 that the program imports, for the
+// streams io: one argument, its name, and no environment.
+function wasiFor(io) {
+    const name = new TextEncoder().encode('simpson\0');
+    return {
+        args_sizes_get(count, size) {
+            view(io).setUint32(count, 1, true);
+            view(io).setUint32(size, name.length, true);
+            return ok;
+        },
+        args_get(argv, buffer) {
+            view(io).setUint32(argv, buffer, true);
+            memoryBytes(io, buffer, name.length).set(name);
+            return ok;
+        },
+        environ_sizes_get(count, size) {
+            view(io).setUint32(count, 0, true);
+            view(io).setUint32(size, 0, true);
+            return ok;
+        },
+        environ_get: () => ok,
+        fd_fdstat_get: (fd, stat) => fdStat(io, fd, stat),
+        fd_seek: (fd) => fd > 2 ? badf : spipe,
+        fd_close: (fd) => fd > 2 ? badf : ok,
+        fd_read: (fd, iovs, count, read) => fdRead(io, fd, iovs, count, read),
+        fd_write: (fd, iovs, count, wrote) => fdWrite(io, fd, iovs, count, wrote),
+        proc_exit(status) {
+            throw new Exit(status);
+        },
+    };
+}
+
 // Starts the compiled module once with input (a string) on standard
 // input, and calls its export entry with the arguments given, after
 // prepare(exports) if given.  Resolves to {status, stdout, stderr,
@@ -34,111 +138,15 @@ function Exit(status) {
 // them.  The instance is made at once (see atOnce), so that a call
 // waits for no task of the browser's.
 async function start(module, input, entry, args, prepare) {
-    let memory = null;
-    const stdin = new TextEncoder().encode(input);
-    let taken = 0;
-    const written = { 1: [], 2: [] };
-
-    function view() {
-        return new DataView(memory.buffer);
-    }
-    function bytes(pointer, length) {
-        return new Uint8Array(memory.buffer, pointer, length);
-    }
-    // The buffers of an iovec array: {pointer, length} each.
-    function buffers(iovs, count) {
-        const list = [];
-        for (let i = 0; i < count; i++) {
-            list.push({
-                pointer: view().getUint32(iovs + 8 * i, true),
-                length: view().getUint32(iovs + 8 * i + 4, true),
-            });
-        }
-        return list;
-    }
-    const name = new TextEncoder().encode('simpson\0');
-
-    const wasi = {
-        args_sizes_get (count, size) {
-            view().setUint32(count, 1, true);
-            view().setUint32(size, name.length, true);
-            return ok;
-        },
-        args_get (argv, buffer) {
-            view().setUint32(argv, buffer, true);
-            bytes(buffer, name.length).set(name);
-            return ok;
-        },
-        environ_sizes_get (count, size) {
-            view().setUint32(count, 0, true);
-            view().setUint32(size, 0, true);
-            return ok;
-        },
-        environ_get () {
-            return ok;
-        },
-        // A pipe: of unknown type, neither a character device (which
-        // the C library would take for a terminal) nor seekable, with
-        // the rights to read and write.
-        fd_fdstat_get (fd, stat) {
-            if (fd > 2) {
-                return badf;
-            }
-            bytes(stat, 24).fill(0);
-            const rights = fd === 0 ? 2n : 64n; // fd_read, fd_write
-            view().setBigUint64(stat + 8, rights, true);
-            return ok;
-        },
-        fd_seek (fd) {
-            return fd > 2 ? badf : spipe;
-        },
-        fd_close (fd) {
-            return fd > 2 ? badf : ok;
-        },
-        fd_read (fd, iovs, count, read) {
-            if (fd !== 0) {
-                return badf;
-            }
-            let total = 0;
-            buffers(iovs, count).forEach((b) => {
-                const piece = stdin.subarray(taken, taken + b.length);
-                bytes(b.pointer, piece.length).set(piece);
-                taken += piece.length;
-                total += piece.length;
-            });
-            view().setUint32(read, total, true);
-            return ok;
-        },
-        fd_write (fd, iovs, count, wrote) {
-            if (fd !== 1 && fd !== 2) {
-                return badf;
-            }
-            let total = 0;
-            buffers(iovs, count).forEach((b) => {
-                written[fd].push(bytes(b.pointer, b.length).slice());
-                total += b.length;
-            });
-            view().setUint32(wrote, total, true);
-            return ok;
-        },
-        proc_exit (status) {
-            throw new Exit(status);
-        },
-    };
-    function text(fd) {
-        const decoder = new TextDecoder();
-        return written[fd].map((piece) => decoder.decode(piece)).join('');
-    }
+    const io = streams(input);
     let status = null;
     let crash = null;
     let returned;
     let exports = null;
     try {
-        const instance = await instantiate(module, {
-            wasi_snapshot_preview1: wasi,
-        });
+        const instance = await instantiate(module, { wasi_snapshot_preview1: wasiFor(io) });
         exports = instance.exports;
-        memory = exports.memory;
+        io.memory = exports.memory;
         // A reactor: its constructors run once, before any export.
         exports._initialize();
         if (prepare) {
@@ -153,8 +161,7 @@ async function start(module, input, entry, args, prepare) {
             crash = String(e && e.message ? e.message : e);
         }
     }
-    return { status, stdout: text(1), stderr: text(2), crash,
-             returned, exports };
+    return { status, stdout: text(io, 1), stderr: text(io, 2), crash, returned, exports };
 }
 
 // What the browser does at once, now(), where it can, else later(), in
@@ -171,7 +178,8 @@ function atOnce(now, later) {
     }
 }
 function instantiate(module, imports) {
-    return atOnce(() => new WebAssembly.Instance(module, imports), () => WebAssembly.instantiate(module, imports));
+    return atOnce(() => new WebAssembly.Instance(module, imports),
+                  () => WebAssembly.instantiate(module, imports));
 }
 
 // Runs the program once with input on standard input, as a script

@@ -14,7 +14,8 @@ export function steps(limit, n) {
         out.push(x);
     }
     out.push(limit, n);
-    return out.filter((v, i, all) => v >= 1 && v <= limit && all.indexOf(v) === i).sort((p, q) => p - q);
+    return out.filter((v, i, all) => v >= 1 && v <= limit && all.indexOf(v) === i)
+        .sort((p, q) => p - q);
 }
 
 // What the program p (workers.js's) gives for the ends read and each

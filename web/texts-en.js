@@ -72,7 +72,7 @@ const en = {
     languages: 'Language',
     // The notice without JavaScript, which the build writes into
     // index.html (cmake/PageHtml.mjs).
-    noScript (version) {
+    noScript(version) {
         return 'This page runs the program <code>simpson</code> in the ' +
             'browser and cannot without JavaScript: turn it on, or run the ' +
             'program in a terminal. The program is in the same release as ' +
@@ -159,55 +159,55 @@ const en = {
     moreSteps: 'One step more',
     fieldNames: { a: 'Start of the interval', b: 'End of the interval',
                   n: 'Number of steps' },
-    fieldEmpty (name) {
+    fieldEmpty(name) {
         return 'The field “' + name + '” is empty.';
     },
-    fieldBlank (name) {
+    fieldBlank(name) {
         return 'The field “' + name + '” holds a blank or a line break: ' +
             'the program would take it for two answers.';
     },
     notRun: 'The program was not run.',
     crashed: 'The program stopped: ',
     noStatus: 'No exit status: a crash, not a result.',
-    exitStatus (status) {
+    exitStatus(status) {
         return 'Exit status: ' + status;
     },
     working: 'Computing…',
-    answers (a, b, n) {
+    answers(a, b, n) {
         return 'Answers: a = ' + a + ', b = ' + b + ', n = ' + n + '.';
     },
-    read (a, b, n) {
+    read(a, b, n) {
         return 'The program read: a = ' + a + ', b = ' + b + ', n = ' + n + '.';
     },
-    cut (kept, length) {
+    cut(kept, length) {
         return kept + '… (' + count(length, 'character', 'characters') + ')';
     },
-    exact (value) {
+    exact(value) {
         return 'Exact value: ' + value + '.';
     },
     tooSmall: 'less than 1e-1800 in size',
     noStep: 'With 0 steps or fewer the program integrates nothing and ' +
         'prints 0.',
-    errorOfZero (error) {
+    errorOfZero(error) {
         return 'Error of the result: ' + error + '.';
     },
     partsTitle: 'The error of the result, and its parts',
     partsWorking: 'Computing the error\'s parts…',
-    partStep (h, last, b, drift) {
+    partStep(h, last, b, drift) {
         return 'Step: h = step / 2 = ' + h + '. The program\'s last node is ' +
             last + (drift === null ? ', b exactly.'
                 : ', not b = ' + b + ': the nodes add up the step in float, ' +
                   'and their drift changes the result by ' + drift + '.');
     },
-    partFloat (value, error) {
+    partFloat(value, error) {
         return 'The program\'s result as a float: ' + value + '; its error: ' +
             error + '.';
     },
-    partPrinting (added, whole) {
+    partPrinting(added, whole) {
         return 'Printing six digits adds ' + added + ', so the error of the ' +
             'printed result is ' + whole + '.';
     },
-    partRule (error) {
+    partRule(error) {
         return 'The error of the rule itself (Simpson on the exact nodes ' +
             'a + k·h, without rounding): ' + error + '. More steps make this ' +
             'part smaller.';
@@ -215,7 +215,7 @@ const en = {
     ruleNotDrawn: ' The error figure leaves it out: it computes this rule in ' +
         'double, and at this many steps its error is lost in double rounding; ' +
         'here the page computes it exactly.',
-    partRounding (error, nodes, rest) {
+    partRounding(error, nodes, rest) {
         return 'Rounding (nodes, f and sums in float): ' + error +
             ', of it the nodes ' + nodes + ', and f and the sums ' + rest + '.';
     },
@@ -229,21 +229,21 @@ const en = {
         printing: 'At this number of steps printing six digits rules: the ' +
             'result is right to its last printed digit.',
     },
-    typed (moved, integral, rounding) {
+    typed(moved, integral, rounding) {
         return 'The program computes with float numbers, so it takes ' +
             moved.join(' and ') + '. The integral over the interval as ' +
             'typed is ' + integral + '; rounding the ends to float changes ' +
             'it by ' + rounding + '.';
     },
-    typedError (error) {
+    typedError(error) {
         return ' That part of the error stays with any number of steps: ' +
             'against the integral over the interval as typed the error of ' +
             'the result is ' + error + '.';
     },
-    movedEnd (float, typed) {
+    movedEnd(float, typed) {
         return float + ' for the typed ' + typed;
     },
-    exactly (digits, whole) {
+    exactly(digits, whole) {
         return digits + ' (exactly ' + whole + ')';
     },
     stepOverflow: 'The step (b − a) / n leaves the range of float numbers ' +
@@ -258,7 +258,7 @@ const en = {
         'of float numbers (the largest is 3.40282e+38). The program then ' +
         'prints inf (infinity), and nan (“not a number”) where it adds ' +
         'infinities of opposite signs.',
-    trapezoidCloser (why) {
+    trapezoidCloser(why) {
         return why === 'rule'
             ? ' Here the trapezoid rule comes closer to the exact value than ' +
               'the program\'s result: over steps this large Simpson\'s ' +
@@ -268,23 +268,23 @@ const en = {
               'rounding, not the rules, decides both errors: which result ' +
               'lands closer is a matter of rounding.';
     },
-    trapezoid (n, t2n, error2n, tn, errorN) {
+    trapezoid(n, t2n, error2n, tn, errorN) {
         return 'For comparison the page, not the program, computes the ' +
             'trapezoid rule on the same ' + (2 * n + 1) + ' points, with the ' +
             'same values of f, also in float: ' + t2n + ', error ' + error2n +
             '; on the nodes alone (' + (n + 1) + ' points): ' + tn +
             ', error ' + errorN + '.';
     },
-    identity (combined, result) {
+    identity(combined, result) {
         return 'Simpson\'s rule is the trapezoid rule with its leading error ' +
             'removed: (4·T₂ₙ − Tₙ) / 3 = ' + combined + ', and the program ' +
             'gave ' + result + ' (the difference is float rounding).';
     },
-    linkLacks (names) {
+    linkLacks(names) {
         return 'The link lacks: ' + names.join(', ') +
             '. Fill it in and press “Compute”.';
     },
-    linkUnknown (names) {
+    linkUnknown(names) {
         return 'The page does not know the link\'s parameters ' +
             names.join(', ') + ' (it knows a, b, n and lang), so it computes ' +
             'the example.';
@@ -292,18 +292,18 @@ const en = {
     copied: 'Link copied.',
     linkIs: 'Link: ',
     linkTooLong: 'These answers are too long for a link.',
-    steps (n) {
+    steps(n) {
         return count(n, 'step', 'steps');
     },
-    subintervals (n) {
+    subintervals(n) {
         return count(n, 'subinterval', 'subintervals');
     },
-    ruleTitle (n, a, b) {
+    ruleTitle(n, a, b) {
         return 'Simpson\'s rule: ' + en.steps(n) +
             (n >= 1 ? ' = ' + en.subintervals(2 * n) : '') + ', from ' +
             a + ' to ' + b;
     },
-    ruleDescription (low, high, parabolas, points, reversed) {
+    ruleDescription(low, high, parabolas, points, reversed) {
         return 'The function f on the interval from ' + low + ' to ' + high +
             '; ' + (parabolas > 0
                 ? count(parabolas, 'parabola', 'parabolas') + ' of Simpson ' +
@@ -315,21 +315,21 @@ const en = {
     },
     stepEnd: 'end of a step',
     stepMiddle: 'midpoint',
-    tableSheets (sheets) {
+    tableSheets(sheets) {
         return 'Printed, the table takes ' + count(sheets, 'A4 sheet', 'A4 sheets') +
             ', in two columns, after the sheet of the answer and the figures.';
     },
     tableEnd: 'end',
     tableMiddle: 'midpoint',
-    errorTitle (mostSteps) {
+    errorTitle(mostSteps) {
         return 'The error of the result for 1 to ' + mostSteps + ' steps';
     },
-    errorDescription (exact, left, anchors) {
+    errorDescription(exact, left, anchors) {
         return 'The errors against the exact value ' + exact + ', on ' +
             'logarithmic axes: of the program\'s result, of Simpson\'s rule ' +
             'itself and of the page\'s trapezoid rule' + left + anchors + '.';
     },
-    errorLeft (zero, notFinite) {
+    errorLeft(zero, notFinite) {
         const parts = [];
         if (zero > 0) {
             parts.push('for ' + count(zero, 'number', 'numbers') +
@@ -343,7 +343,7 @@ const en = {
         return parts.length === 0 ? ''
             : '; ' + parts.join(', and ') + ', so they are not drawn';
     },
-    errorAnchors (simpson, trapezoid) {
+    errorAnchors(simpson, trapezoid) {
         return (simpson === null ? '; the rule\'s own error is lost in double ' +
                 'rounding, so there is no line of slope −4'
             : '; a line of slope −4 a decade above the rule\'s own error at ' +
@@ -362,7 +362,7 @@ const en = {
     overflowed: 'sum overflowed',
     axisSteps: 'number of steps',
     axisError: '|error|',
-    announceError (error) {
+    announceError(error) {
         return error === null ? '' : '; error ' + error;
     },
     meaning,

@@ -22,7 +22,7 @@ const pl = {
     // The notice without JavaScript, which the build writes into
     // index.html (cmake/PageHtml.mjs).
     // Its version names the source archive of the release.
-    noScript (version) {
+    noScript(version) {
         return 'Ta strona uruchamia program <code>simpson</code> w ' +
             'przeglądarce, a bez JavaScriptu nie może: włącz go albo ' +
             'uruchom program w terminalu. Program jest w tym samym wydaniu ' +
@@ -106,56 +106,56 @@ const pl = {
     moreSteps: 'Jeden krok więcej',
     fieldNames: { a: 'Początek przedziału', b: 'Koniec przedziału',
                   n: 'Liczba kroków' },
-    fieldEmpty (name) {
+    fieldEmpty(name) {
         return 'Pole „' + name + '” jest puste.';
     },
-    fieldBlank (name) {
+    fieldBlank(name) {
         return 'Pole „' + name + '” zawiera odstęp albo koniec wiersza: ' +
             'program wziąłby je za dwie odpowiedzi.';
     },
     notRun: 'Programu nie uruchomiono.',
     crashed: 'Program przerwał działanie: ',
     noStatus: 'Bez kodu wyjścia: to awaria, nie wynik.',
-    exitStatus (status) {
+    exitStatus(status) {
         return 'Kod wyjścia: ' + status;
     },
     working: 'Liczę…',
-    answers (a, b, n) {
+    answers(a, b, n) {
         return 'Odpowiedzi: a = ' + a + ', b = ' + b + ', n = ' + n + '.';
     },
-    read (a, b, n) {
+    read(a, b, n) {
         return 'Program odczytał: a = ' + a + ', b = ' + b + ', n = ' + n + '.';
     },
-    cut (kept, length) {
+    cut(kept, length) {
         return kept + '… (' + count(length, 'znak', 'znaki', 'znaków') + ')';
     },
-    exact (value) {
+    exact(value) {
         return 'Wartość dokładna: ' + value + '.';
     },
     tooSmall: 'co do modułu mniej niż 1e-1800',
     noStep: 'Przy liczbie kroków 0 lub mniejszej program nic nie całkuje ' +
         'i wypisuje 0.',
-    errorOfZero (error) {
+    errorOfZero(error) {
         return 'Błąd wyniku: ' + error + '.';
     },
     // The error of the result in its parts.
     partsTitle: 'Błąd wyniku i jego części',
     partsWorking: 'Liczę części błędu…',
-    partStep (h, last, b, drift) {
+    partStep(h, last, b, drift) {
         return 'Krok: h = krok / 2 = ' + h + '. Ostatni węzeł programu to ' +
             last + (drift === null ? ', dokładnie b.'
                 : ', nie b = ' + b + ': węzły sumują krok we float, a ' +
                   'ich przesunięcie zmienia wynik o ' + drift + '.');
     },
-    partFloat (value, error) {
+    partFloat(value, error) {
         return 'Wynik programu jako float: ' + value + '; jego błąd: ' +
             error + '.';
     },
-    partPrinting (added, whole) {
+    partPrinting(added, whole) {
         return 'Wypisanie sześciu cyfr dodaje ' + added + ', więc błąd ' +
             'wypisanego wyniku to ' + whole + '.';
     },
-    partRule (error) {
+    partRule(error) {
         return 'Błąd samej reguły (Simpson na dokładnych węzłach a + k·h, ' +
             'bez zaokrągleń): ' + error + '. Tę część zmniejsza więcej kroków.';
     },
@@ -163,7 +163,7 @@ const pl = {
     ruleNotDrawn: ' Wykres błędu go nie pokazuje: liczy tę regułę w double, ' +
         'a przy tylu krokach jej błąd ginie w zaokrągleniach double; tu ' +
         'strona liczy go dokładnie.',
-    partRounding (error, nodes, rest) {
+    partRounding(error, nodes, rest) {
         return 'Zaokrąglenia (węzły, f i sumy we float): ' + error +
             ', z tego węzły ' + nodes + ', a f i sumy ' + rest + '.';
     },
@@ -177,21 +177,21 @@ const pl = {
         printing: 'Przy tej liczbie kroków przeważa wypisanie sześciu cyfr: ' +
             'wynik jest dobry do ostatniej wypisanej cyfry.',
     },
-    typed (moved, integral, rounding) {
+    typed(moved, integral, rounding) {
         return 'Program liczy na liczbach float, więc bierze ' +
             moved.join(' i ') + '. Całka po przedziale wpisanym wynosi ' +
             integral + '; zaokrąglenie końców do float zmienia ją o ' +
             rounding + '.';
     },
-    typedError (error) {
+    typedError(error) {
         return ' Ta część błędu zostaje przy każdej liczbie kroków: ' +
             'względem całki po przedziale wpisanym błąd wyniku wynosi ' +
             error + '.';
     },
-    movedEnd (float, typed) {
+    movedEnd(float, typed) {
         return float + ' zamiast wpisanego ' + typed;
     },
-    exactly (digits, whole) {
+    exactly(digits, whole) {
         return digits + ' (dokładnie ' + whole + ')';
     },
     stepOverflow: 'Krok (b − a) / n wychodzi poza zakres liczb float ' +
@@ -206,7 +206,7 @@ const pl = {
         'float (największa to 3.40282e+38). Program wypisuje wtedy inf ' +
         '(nieskończoność), a nan („nie liczba”), gdy dodaje ' +
         'nieskończoności o przeciwnych znakach.',
-    trapezoid (n, t2n, error2n, tn, errorN) {
+    trapezoid(n, t2n, error2n, tn, errorN) {
         return 'Dla porównania strona, nie program, liczy wzór trapezów na ' +
             'tych samych ' + (2 * n + 1) + ' punktach, z tymi samymi ' +
             'wartościami f, też we float: ' + t2n + ', błąd ' + error2n +
@@ -216,7 +216,7 @@ const pl = {
     },
     // Where the page's trapezoid rule comes closer than the program's
     // float result, why: the rule's own error (few steps) or rounding.
-    trapezoidCloser (why) {
+    trapezoidCloser(why) {
         return why === 'rule'
             ? ' Tu wzór trapezów jest bliżej wartości dokładnej niż wynik ' +
               'programu: przy tak dużych krokach błąd reguły Simpsona nie ' +
@@ -226,16 +226,16 @@ const pl = {
               'zaokrąglenia float, nie reguły: to, który wynik wypadnie ' +
               'bliżej, zależy od zaokrągleń.';
     },
-    identity (combined, result) {
+    identity(combined, result) {
         return 'Reguła Simpsona to wzór trapezów bez jego wiodącego błędu: ' +
             '(4·T₂ₙ − Tₙ) / 3 = ' + combined + ', a program dał ' + result +
             ' (różnica to zaokrąglenia float).';
     },
-    linkLacks (names) {
+    linkLacks(names) {
         return 'W odnośniku brakuje: ' + names.join(', ') +
             '. Uzupełnij i naciśnij „Oblicz”.';
     },
-    linkUnknown (names) {
+    linkUnknown(names) {
         return 'Strona nie zna parametrów odnośnika ' + names.join(', ') +
             ' (zna a, b, n i lang), więc liczy przykład.';
     },
@@ -243,18 +243,18 @@ const pl = {
     linkIs: 'Odnośnik: ',
     linkTooLong: 'Te odpowiedzi są za długie na odnośnik.',
     // The rule's picture.
-    steps (n) {
+    steps(n) {
         return count(n, 'krok', 'kroki', 'kroków');
     },
-    subintervals (n) {
+    subintervals(n) {
         return count(n, 'podprzedział', 'podprzedziały', 'podprzedziałów');
     },
-    ruleTitle (n, a, b) {
+    ruleTitle(n, a, b) {
         return 'Reguła Simpsona: ' + pl.steps(n) +
             (n >= 1 ? ' = ' + pl.subintervals(2 * n) : '') + ', od ' +
             a + ' do ' + b;
     },
-    ruleDescription (low, high, parabolas, points, reversed) {
+    ruleDescription(low, high, parabolas, points, reversed) {
         return 'Funkcja f na przedziale od ' + low + ' do ' + high + '; ' +
             (parabolas > 0
                 ? count(parabolas, 'parabola', 'parabole', 'parabol') +
@@ -266,7 +266,7 @@ const pl = {
     },
     stepEnd: 'koniec kroku',
     stepMiddle: 'środek kroku',
-    tableSheets (sheets) {
+    tableSheets(sheets) {
         return 'Wydrukowana, tabela zajmie ' +
             count(sheets, 'kartkę', 'kartki', 'kartek') + ' A4, w dwóch ' +
             'kolumnach, po kartce z odpowiedzią i rysunkami.';
@@ -274,15 +274,15 @@ const pl = {
     tableEnd: 'koniec',
     tableMiddle: 'środek',
     // The error figure.
-    errorTitle (mostSteps) {
+    errorTitle(mostSteps) {
         return 'Błąd wyniku dla 1 do ' + mostSteps + ' kroków';
     },
-    errorDescription (exact, left, anchors) {
+    errorDescription(exact, left, anchors) {
         return 'Błędy względem wartości dokładnej ' + exact + ', na osiach ' +
             'logarytmicznych: wyniku programu, samej reguły Simpsona i wzoru ' +
             'trapezów strony' + left + anchors + '.';
     },
-    errorLeft (zero, notFinite) {
+    errorLeft(zero, notFinite) {
         const parts = [];
         if (zero > 0) {
             parts.push('dla ' + zero + (zero === 1 ? ' liczby' : ' liczb') +
@@ -296,7 +296,7 @@ const pl = {
         return parts.length === 0 ? ''
             : '; ' + parts.join(', a ') + ', więc nie ma ich na wykresie';
     },
-    errorAnchors (simpson, trapezoid) {
+    errorAnchors(simpson, trapezoid) {
         return (simpson === null ? '; błąd samej reguły ginie w zaokrągleniu ' +
                 'double, więc nie ma linii o nachyleniu −4'
             : '; linia o nachyleniu −4 dekadę nad błędem samej reguły przy ' +
@@ -319,7 +319,7 @@ const pl = {
     // Said to a screen reader once for each computation, after the
     // program's line (which is said in Polish, as it is printed): its
     // error, briefly.
-    announceError (error) {
+    announceError(error) {
         return error === null ? '' : '; błąd ' + error;
     },
     meaning: null,
