@@ -322,6 +322,12 @@ program -S \"$3\" -B \"$1\" >/dev/null && test -f \"$1/Makefile\" && rm -rf \"$1
             -P ${PROJECT_SOURCE_DIR}/tests/check_mutate_stops.cmake)
     set_tests_properties(MutateLeavesNothingWhenStopped PROPERTIES
         SKIP_REGULAR_EXPRESSION ${skipped})
+    # The list of the variants that change nothing names places that are.
+    add_test(NAME MutationListNamesItsPlaces
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -P ${PROJECT_SOURCE_DIR}/tests/check_mutate_list.cmake)
+    set_tests_properties(MutationListNamesItsPlaces PROPERTIES
+        SKIP_REGULAR_EXPRESSION ${skipped})
     # A clone works whatever line ends its maker's git configuration asks.
     add_test(NAME CloneWorksWhateverItsLineEnds
         COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}

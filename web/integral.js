@@ -21,10 +21,10 @@
 
 const guard = 40;
 
-function big(n) {
+export function big(n) {
     return BigInt(n);
 }
-function abs(n) {
+export function abs(n) {
     return n < 0n ? -n : n;
 }
 function bitLength(n) {

@@ -10,15 +10,9 @@
 // until the bound decides its digits.
 
 import * as I from './integral.js';
+import { abs, big } from './integral.js';
 
 const guard = 32;
-
-function big(n) {
-    return BigInt(n);
-}
-function abs(n) {
-    return n < 0n ? -n : n;
-}
 
 // f(x) * 2^q for a rational x, within 2 units: each piece with 32
 // guard bits.  e^(-x^2) from x in fixed point, where x^2 is off by at
