@@ -157,12 +157,12 @@ if(NOT shown STREQUAL integral)
 reference's INTEGRAL is \"${integral}\"")
 endif()
 
-# The oldest Debian that a release's package is for, scripts/release's,
+# The oldest Debian that a release's package is for, scripts/release-root's,
 # is the one that the README and docs/release.md name first, and the one
 # that scripts/build-release checks it is on.
-file(READ ${SOURCE}/scripts/release release)
+file(READ ${SOURCE}/scripts/release-root release)
 if(NOT release MATCHES "\noldest=\"Debian ([0-9]+)\"")
-    list(APPEND faults "scripts/release: no oldest=\"Debian N\"")
+    list(APPEND faults "scripts/release-root: no oldest=\"Debian N\"")
 endif()
 set(oldest ${CMAKE_MATCH_1})
 foreach(copy
@@ -177,7 +177,7 @@ foreach(copy
         list(APPEND faults "${path}: no \"${pattern}\" (the oldest Debian)")
     elseif(NOT CMAKE_MATCH_1 STREQUAL oldest)
         list(APPEND faults "${path}: Debian ${CMAKE_MATCH_1}, but \
-scripts/release's oldest is Debian ${oldest}")
+scripts/release-root's oldest is Debian ${oldest}")
     endif()
 endforeach()
 

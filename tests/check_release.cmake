@@ -3,10 +3,11 @@
 # package there or says which step failed.  Both run in PREFIX, beside
 # stand-ins of the tools they call, first on PATH.
 #
-# The maker's side: SOURCE's scripts/release, debian-root.bash and
-# source-archive in a git repository of their own (a CMakeLists.txt and a
-# README), a scripts/needs that finds nothing missing, and stand-ins of id
-# (root), debootstrap, mount and umount, which record what they are given,
+# The maker's side: SOURCE's scripts/release, release-root,
+# debian-root.bash and source-archive in a git repository of their own (a
+# CMakeLists.txt and a README), a scripts/needs that finds nothing
+# missing, and stand-ins of id (root, or not), sudo, debootstrap, mount
+# and umount, which record what they are given,
 # and of chroot, which, for
 # scripts/build-release, records the environment that the build would get
 # and makes a release in the root or fails as it would.
@@ -49,7 +50,7 @@ function(run env)
 endfunction()
 
 # ---- The maker's side ----
-foreach(script release debian-root.bash source-archive)
+foreach(script release release-root debian-root.bash source-archive)
     file(COPY ${SOURCE}/scripts/${script} DESTINATION ${tree}/scripts)
 endforeach()
 stand_in(${tree}/scripts/needs "[ -f @PREFIX@/missing ] && [ \"$1\" = maker ] && printf 'foo\\nbar\\n'
@@ -58,6 +59,11 @@ file(WRITE ${tree}/CMakeLists.txt "project(simpson\n    VERSION 9.9.9\n    LANGU
 file(WRITE ${tree}/README.md "a line\nand another\n")
 stand_in(${PREFIX}/bin/id [=[
 [ -f "@PREFIX@/not-root" ] && echo 1000 || echo 0
+]=])
+stand_in(${PREFIX}/bin/sudo [=[
+[ "$1" = -- ] && shift
+echo "$*" >>"@PREFIX@/record/sudo"
+exec "$@"
 ]=])
 stand_in(${PREFIX}/bin/debootstrap [=[
 echo "$*" >>"@PREFIX@/record/debootstrap"
@@ -173,6 +179,22 @@ if(NOT left STREQUAL ".gitconfig;template" OR tmp_left)
 its temporary folder ${tmp_left}")
 endif()
 
+# A maker who is not root makes the release too, with sudo for the root's
+# part alone: git reads the maker's clone as the maker.
+file(WRITE ${PREFIX}/not-root "")
+run("${maker}" ${tree}/scripts/release ${PREFIX}/not-root-out)
+file(STRINGS ${record}/sudo sudo)
+if(NOT status EQUAL 0 OR NOT sudo MATCHES "^${tree}/scripts/release-root /"
+        OR NOT EXISTS ${PREFIX}/not-root-out/SHA256SUMS)
+    message(FATAL_ERROR "scripts/release as a maker who is not root (status \
+${status}), with sudo for ${sudo}:\n${out}${err}")
+endif()
+list(LENGTH sudo times)
+if(NOT times EQUAL 1)
+    message(FATAL_ERROR "scripts/release ran as root more than its root: ${sudo}")
+endif()
+file(REMOVE ${PREFIX}/not-root)
+
 # A replace ref for HEAD, of another time, gives the release neither its
 # time nor anything else: SOURCE_DATE_EPOCH, unset, is the commit's own.
 execute_process(COMMAND ${GIT} -C ${tree} log -1 --format=%ct HEAD
@@ -204,7 +226,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${PREFIX}
 # SOURCE_DATE_EPOCH that is no whole number is refused before any work.
 file(MAKE_DIRECTORY ${PREFIX}/tmp ${PREFIX}/empty)
 set(kept "(${PREFIX}/tmp/simpson-release-log\\.[A-Za-z0-9]+)")
-foreach(fault epoch missing not-root root install build)
+foreach(fault epoch missing root install build)
     set(env ${maker} TMPDIR=${PREFIX}/tmp)
     set(log_text "")
     if(fault STREQUAL "epoch")
@@ -214,9 +236,6 @@ foreach(fault epoch missing not-root root install build)
     elseif(fault STREQUAL "missing")
         string(CONCAT wanted "^scripts/release: missing; install with "
             "apt-get install --no-install-recommends foo bar\n$")
-    elseif(fault STREQUAL "not-root")
-        string(CONCAT wanted "^scripts/release: makes a Debian 12 root .* "
-            "need root: sudo scripts/release [^\n]*\n$")
     elseif(fault STREQUAL "root")
         string(CONCAT wanted "^scripts/release: making the Debian 12 root "
             "failed; its whole log is ${kept}\n$")
@@ -252,7 +271,7 @@ foreach(fault epoch missing not-root root install build)
             endif()
         endif()
     endforeach()
-    if(fault MATCHES "^(epoch|missing|not-root)$" AND EXISTS ${record}/debootstrap)
+    if(fault MATCHES "^(epoch|missing)$" AND EXISTS ${record}/debootstrap)
         message(FATAL_ERROR "scripts/release made a root with ${fault}")
     endif()
     file(REMOVE ${PREFIX}/${fault} ${PREFIX}/fail-${fault})
