@@ -84,7 +84,7 @@ add_custom_command(OUTPUT ${web}/simpson-wasm.js
         "-DBUNDLE=${bundle}" -DOUTPUT=${web}/simpson-wasm.js
         -P ${PROJECT_SOURCE_DIR}/cmake/EmbedWasm.cmake
     DEPENDS simpson_page ${PROJECT_SOURCE_DIR}/cmake/EmbedWasm.cmake
-        ${PROJECT_SOURCE_DIR}/web/program.js
+        ${page_scripts}
     VERBATIM)
 
 set(web_zip ${PROJECT_BINARY_DIR}/simpson-${PROJECT_VERSION}-web.zip)

@@ -4,7 +4,8 @@
 // the area under the parabolas, blue where it adds to the result and red
 // where it takes from it; a and b and the direction from one to the other;
 // the page's trapezoids on the same points, on demand.  A point's x and
-// f(x) show under the pointer, after a tap, and from the keyboard.
+// f(x) show under the pointer, after a tap, and from the keyboard
+// (readout.js).
 
 import * as simpsonDraw from './draw.js';
 import * as simpsonIntegral from './integral.js';
@@ -159,7 +160,7 @@ function ends(svg, plot, read, sx) {
 
 // Draws the picture into svg for what the program read (read), its
 // points (simpsonProgram.points) and f at the curve's samples xs (fs).
-// Returns what pointer() needs.
+// Returns what the readout (readout.js) needs.
 export function draw(svg, read, points, xs, fs, texts, showTrapezoids) {
     const n = read.lkrokow;
     const list = parabolas(points);
@@ -238,138 +239,4 @@ export function showTrapezoids(svg, shown) {
     if (g !== null) {
         g.style.display = shown ? '' : 'none';
     }
-}
-
-// The indices of the points whose x and f(x) are both finite.
-function finiteIndices(points) {
-    const finite = [];
-    points.x.forEach((x, i) => {
-        if (isFinite(x) && isFinite(points.fx[i])) {
-            finite.push(i);
-        }
-    });
-    return finite;
-}
-
-// The readout's marks, hidden: a ring at the point, and a text of three
-// lines beside it.
-function readoutMarks(svg) {
-    const tip = D.element(svg, 'g', { class: 'wskazanie' });
-    tip.style.display = 'none';
-    const ring = D.element(tip, 'circle', { class: 'wskazany', r: 6 });
-    const label = D.element(tip, 'text', { class: 'etykieta' });
-    const lines = [0, 1, 2].map(() => D.element(label, 'tspan', {}));
-    return { tip, ring, label, lines };
-}
-
-// Shows the readout of point i in its marks, to the side of the point
-// with more room and inside the frame; returns its three lines.
-function showReadout(marks, drawn, texts, i) {
-    const { tip, ring, label, lines } = marks;
-    const { points, plot } = drawn;
-    const cx = drawn.sx(points.x[i]);
-    const cy = drawn.sy(points.fx[i]);
-    ring.setAttribute('cx', cx);
-    ring.setAttribute('cy', cy);
-    const words = [i % 2 === 0 ? texts.stepEnd : texts.stepMiddle,
-                   'x = ' + simpsonIntegral.printed(points.x[i], 9),
-                   'f(x) = ' + simpsonIntegral.printed(points.fx[i], 9)];
-    lines.forEach((line, k) => {
-        line.textContent = words[k];
-    });
-    tip.style.display = '';
-    const right = cx > (plot.left + plot.right) / 2;
-    const width = label.getBBox().width;
-    const x = right ? Math.max(plot.left + 4 + width, cx - 10)
-                    : Math.min(plot.right - 4 - width, cx + 10);
-    const y = cy < plot.top + 60 ? Math.min(cy + 22, plot.bottom - 32)
-                                 : Math.max(cy - 40, plot.top + 14);
-    label.setAttribute('text-anchor', right ? 'end' : 'start');
-    lines.forEach((line, k) => {
-        line.setAttribute('x', x);
-        line.setAttribute('y', y + 15 * k);
-    });
-    return words;
-}
-
-// The whole picture takes the pointer, so that a tap beside the first or
-// the last node, where they sit on the frame, reads it: show(i) for the
-// finite point nearest across.  A mouse that leaves hides the readout
-// (tip); a tap's stays.
-function listenToPointer(svg, drawn, finite, tip, show) {
-    const { points, plot } = drawn;
-    const cover = D.element(svg, 'rect', {
-        class: 'nakladka', x: 0, y: 0, width: plot.width, height: plot.height,
-    });
-    const at = (event) => {
-        const box = svg.getBoundingClientRect();
-        const px = (event.clientX - box.left) * plot.width / box.width;
-        let best = finite[0];
-        for (const i of finite) {
-            if (Math.abs(drawn.sx(points.x[i]) - px) <
-                Math.abs(drawn.sx(points.x[best]) - px)) {
-                best = i;
-            }
-        }
-        show(best);
-    };
-    cover.addEventListener('pointermove', (event) => {
-        if (event.pointerType === 'mouse') {
-            at(event);
-        }
-    });
-    cover.addEventListener('pointerdown', at);
-    cover.addEventListener('pointerleave', (event) => {
-        if (event.pointerType === 'mouse') {
-            tip.style.display = 'none';
-        }
-    });
-}
-
-// The keys as a slider takes them: an arrow to the next point or the
-// one before, Page Up and Page Down a tenth of the points on, Home and
-// End the first and the last, from the point current() shows.  Before
-// any point is shown, a step back shows the first.  Escape closes the
-// readout (tip), as it closes a tooltip, and the next key goes on from
-// its point.
-function listenToKeys(svg, finite, tip, current, show) {
-    const page = Math.max(1, Math.round(finite.length / 10));
-    svg.onkeydown = (event) => {
-        if (event.key === 'Escape' && tip.style.display !== 'none') {
-            event.preventDefault();
-            tip.style.display = 'none';
-            return;
-        }
-        const k = current() === null ? -1 : finite.indexOf(current());
-        const to = { ArrowRight: k + 1, ArrowUp: k + 1, ArrowLeft: k - 1,
-                     ArrowDown: k - 1, PageUp: k + page, PageDown: k - page,
-                     Home: 0, End: finite.length - 1 }[event.key];
-        if (to === undefined) {
-            return;
-        }
-        event.preventDefault();
-        show(finite[Math.max(0, Math.min(finite.length - 1, to))]);
-    };
-}
-
-// The readout of a point's x and f(x): the point of the rule nearest
-// across to where the pointer is or a finger tapped, kept after the tap,
-// and moved along the points with the arrow keys once the picture has
-// focus; its three lines stay inside the frame.  said(text) is told
-// each readout, for a screen reader.
-export function pointer(svg, drawn, texts, said) {
-    const finite = finiteIndices(drawn.points);
-    if (finite.length === 0) {
-        return;
-    }
-    const marks = readoutMarks(svg);
-    let current = null;
-    const show = (i) => {
-        current = i;
-        const words = showReadout(marks, drawn, texts, i);
-        svg.dataset.wskazany = String(i);
-        said(words.join(', '));
-    };
-    listenToPointer(svg, drawn, finite, marks.tip, show);
-    listenToKeys(svg, finite, marks.tip, () => current, show);
 }

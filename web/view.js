@@ -11,6 +11,7 @@ import * as simpsonErrorFigure from './error-figure.js';
 import * as simpsonFields from './fields.js';
 import * as simpsonLines from './lines.js';
 import * as simpsonPointsTable from './points-table.js';
+import * as simpsonReadout from './readout.js';
 import * as simpsonRuleFigure from './rule-figure.js';
 import { languages } from './languages.js';
 
@@ -182,7 +183,7 @@ export function redrawRule(page) {
     const drawn = simpsonRuleFigure.draw(el.ruleSvg, s.read, s.points, s.curve.xs,
                                          s.curve.fs, texts, el.trapezoids.checked);
     el.ruleTitle.textContent = el.ruleSvg.querySelector('title').textContent;
-    simpsonRuleFigure.pointer(el.ruleSvg, drawn, texts, (said) => {
+    simpsonReadout.pointer(el.ruleSvg, drawn, texts, (said) => {
         el.readout.textContent = said;
     });
     if (el.table.open) {
