@@ -354,6 +354,42 @@ describe('the page\'s workers', () => {
     }
 });
 
+// The moments of the first computation that bench/page reports, each
+// once, in the order the page reaches them.
+describe('the page\'s timing marks', () => {
+    test('mark each moment of the first computation once', async () => {
+        const { page } = await open(shared, shared.base + '?a=0&b=1&n=10');
+        await settled(page, query('0', '1', '10'));
+        await ask(page, '0', '1', '11');
+        await settled(page, query('0', '1', '11'));
+        const marks = await page.evaluate(() =>
+            performance.getEntriesByType('mark').map((mark) => mark.name));
+        assert.deepEqual([...marks].sort(), ['simpson: figure', 'simpson: line',
+            'simpson: module', 'simpson: rule', 'simpson: scripts', 'simpson: sweep']);
+        await page.close();
+    });
+});
+
+// A failure of the page's own while it computes is shown as one, not
+// left as an answer that never comes.
+describe('a failure of the page', () => {
+    test('is shown in the line, with its message', async () => {
+        const page = await shared.browser.newPage();
+        await page.addInitScript(() => {
+            performance.mark = (name) => {
+                if (name === 'simpson: line') {
+                    throw new Error('no marks here');
+                }
+            };
+        });
+        await open(shared, shared.base + '?a=0&b=1&n=10', page);
+        await page.locator('#odpowiedz.awaria').waitFor();
+        assert.equal(await page.locator('#wiersz').textContent(),
+                     pl.crashed + 'no marks here');
+        await page.close();
+    });
+});
+
 describe('the page opened from disk', () => {
     test('runs the program and draws', async () => {
         const { page, record } = await open(shared, shared.disk + '?a=0&b=3&n=4');
