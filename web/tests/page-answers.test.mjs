@@ -370,6 +370,51 @@ describe('the page\'s timing marks', () => {
     });
 });
 
+// What an earlier computation left on the page goes with the next
+// result: the refused field's mark, the word that the link was copied;
+// and the links to the other languages carry the new answers.
+describe('a new result', () => {
+    test('clears what the earlier computation left, and moves the links', async () => {
+        const context = await shared.browser.newContext();
+        await context.grantPermissions(['clipboard-read', 'clipboard-write'],
+                                       { origin: shared.base });
+        const page = await context.newPage();
+        await page.goto(shared.base + '?a=0,5&b=1&n=10');
+        await page.locator('#odpowiedz.odmowa').waitFor();
+        assert.equal(await page.locator('#a').getAttribute('aria-invalid'), 'true');
+        await page.locator('#kopiuj').click();
+        await page.locator('#skopiowano', { hasText: pl.copied }).waitFor();
+        await answerFor(page, '0.5', '1', '10');
+        assert.equal(await page.locator('#a').getAttribute('aria-invalid'), null);
+        assert.equal(await page.locator('#skopiowano').textContent(), '');
+        assert.equal(await page.locator('#jezyki a[hreflang=en]').getAttribute('href'),
+                     query('0.5', '1', '10') + '&lang=en');
+        await context.close();
+    });
+});
+
+// A trap of the program, which ends its run as a crash ends a process,
+// is shown as the program's stop, with the trap's message.
+describe('a trap of the program', () => {
+    test('is shown as its stop', async () => {
+        const page = await shared.browser.newPage();
+        await page.addInitScript(() => {
+            const Made = WebAssembly.Instance;
+            WebAssembly.Instance = function (module, imports) {
+                const made = new Made(module, imports);
+                const trap = () => {
+                    throw new WebAssembly.RuntimeError('unreachable');
+                };
+                return { exports: { ...made.exports, simpson_uruchom: trap } };
+            };
+        });
+        await open(shared, shared.base + '?a=0&b=1&n=10', page);
+        await page.locator('#odpowiedz.awaria').waitFor();
+        assert.equal(await page.locator('#wiersz').textContent(), pl.crashed + 'unreachable');
+        await page.close();
+    });
+});
+
 // A failure of the page's own while it computes is shown as one, not
 // left as an answer that never comes.
 describe('a failure of the page', () => {
