@@ -238,6 +238,19 @@ describe('the page served over HTTP', () => {
         assert.deepEqual(said.map((s) => s.text), [`${row.line}; błąd ${row.error}`]);
     });
 
+    // A result that is no number is said without an error; one whose
+    // number begins with a 9 with its error, as any other number.
+    for (const [a, b, n] of [['0', '3e38', '1'], ['-8.90114498', '-8.90120983', '1']]) {
+        test(`a screen reader hears ${results(a, b, n).printed} once`, async () => {
+            await listen(page);
+            await ask(page, a, b, n);
+            const row = results(a, b, n);
+            const said = await saidFor(page, query(a, b, n));
+            assert.deepEqual(said.map((s) => s.text),
+                             [row.error === '' ? row.line : `${row.line}; błąd ${row.error}`]);
+        });
+    }
+
     // More than 10,000 characters go to the program's worker; more than
     // 100,000, which no link carries, leave the address without them.
     test('answers too long for a link are run, and the link says so', async () => {
