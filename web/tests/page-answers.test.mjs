@@ -406,6 +406,22 @@ describe('a new result', () => {
     });
 });
 
+// The word that the page is working shows only while a computation
+// takes more than a second: once its answers are there, no timer of it
+// is left to show the word later.
+describe('the word that the page is working', () => {
+    test('is not shown once the answers are there', async () => {
+        const context = await shared.browser.newContext();
+        await context.clock.install();
+        const page = await context.newPage();
+        await page.goto(shared.base + '?a=0&b=1&n=10');
+        await settled(page, query('0', '1', '10'));
+        await page.clock.fastForward(2000);
+        assert.equal(await page.locator('#czekam').textContent(), '');
+        await context.close();
+    });
+});
+
 // A trap of the program, which ends its run as a crash ends a process,
 // is shown as the program's stop, with the trap's message.
 describe('a trap of the program', () => {
