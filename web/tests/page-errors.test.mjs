@@ -125,6 +125,21 @@ describe('the error figure', () => {
     });
     after(async () => page.close());
 
+    // A figure is drawn anew for other ends: with the same end, the ends
+    // swapped, or the same width as the last figure's.
+    for (const [first, then] of [[['0', '1', '10'], ['-1', '1', '100']],
+                                 [['0', '1', '10'], ['1', '0', '10']],
+                                 [['0', '1', '10'], ['1e+0', '2', '3']]]) {
+        test(`is drawn anew for ${then.slice(0, 2)} after ${first.slice(0, 2)}`, async () => {
+            await answerFor(page, ...first);
+            await settled(page, query(...first));
+            await answerFor(page, ...then);
+            await settled(page, query(...then));
+            const { description } = await page.evaluate(drawn);
+            assert.ok(description.includes(results(...then).exact), description);
+        });
+    }
+
     // Intervals, with mpmath's integral from the floats of their ends
     // (tests/results.tsv).
     const figures = [
