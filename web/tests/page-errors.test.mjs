@@ -140,6 +140,19 @@ describe('the error figure', () => {
         });
     }
 
+    // After a refusal, which hides it, the figure of the same ends shows
+    // again, marked at the new number of steps.
+    test('shows again after a refusal, for the same ends', async () => {
+        await answerFor(page, '0', '1', '10');
+        await settled(page, query('0', '1', '10'));
+        await answerFor(page, '0', '1', 'x');
+        assert.equal(await page.locator('#zbieznosc').isHidden(), true);
+        await answerFor(page, '0', '1', '11');
+        await settled(page, query('0', '1', '11'));
+        assert.equal(await page.locator('#zbieznosc').isHidden(), false);
+        assert.equal((await page.evaluate(drawn)).current.n, 11);
+    });
+
     // Intervals, with mpmath's integral from the floats of their ends
     // (tests/results.tsv).
     const figures = [
