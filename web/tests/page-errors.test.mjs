@@ -368,6 +368,23 @@ describe('the error figure', () => {
         await page.locator('#dane-bledu summary').click();
     });
 
+    // An open table follows a figure drawn anew: it holds what it holds
+    // when opened afresh.
+    test('the open table follows the figure to new ends', async () => {
+        await answerFor(page, '0', '1', '10');
+        await settled(page, query('0', '1', '10'));
+        await page.locator('#dane-bledu summary').click();
+        await page.locator('#dane tr').first().waitFor();
+        await answerFor(page, '0', '10', '20');
+        await settled(page, query('0', '10', '20'));
+        const kept = await page.locator('#dane').textContent();
+        await page.locator('#dane-bledu summary').click();
+        await page.locator('#dane-bledu summary').click();
+        await page.locator('#dane tr').first().waitFor();
+        assert.equal(kept, await page.locator('#dane').textContent());
+        await page.locator('#dane-bledu summary').click();
+    });
+
     // Where the trapezoid rule's float sum overflows and the program's
     // result does not, the table says the sum overflowed: a float's error
     // is decided exactly, so no cell of the trapezoid rule is ever lost.
