@@ -6,6 +6,7 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import en from '../texts-en.js';
 import pl from '../texts-pl.js';
 import { refused } from './messages.mjs';
 import { expected as results } from './results.mjs';
@@ -423,25 +424,30 @@ describe('the word that the page is working', () => {
 });
 
 // A trap of the program, which ends its run as a crash ends a process,
-// is shown as the program's stop, with the trap's message.
+// is shown as the program's stop, with the trap's message, in the page's
+// language.
 describe('a trap of the program', () => {
-    test('is shown as its stop', async () => {
-        const page = await shared.browser.newPage();
-        await page.addInitScript(() => {
-            const Made = WebAssembly.Instance;
-            WebAssembly.Instance = function (module, imports) {
-                const made = new Made(module, imports);
-                const trap = () => {
-                    throw new WebAssembly.RuntimeError('unreachable');
+    for (const [lang, texts] of [['pl', pl], ['en', en]]) {
+        test(`is shown as its stop, in the page's language (${lang})`, async () => {
+            const page = await shared.browser.newPage();
+            await page.addInitScript(() => {
+                const Made = WebAssembly.Instance;
+                WebAssembly.Instance = function (module, imports) {
+                    const made = new Made(module, imports);
+                    const trap = () => {
+                        throw new WebAssembly.RuntimeError('unreachable');
+                    };
+                    return { exports: { ...made.exports, simpson_uruchom: trap } };
                 };
-                return { exports: { ...made.exports, simpson_uruchom: trap } };
-            };
+            });
+            const address = '?a=0&b=1&n=10' + (lang === 'pl' ? '' : '&lang=' + lang);
+            await open(shared, shared.base + address, page);
+            await page.locator('#odpowiedz.awaria').waitFor();
+            assert.equal(await page.locator('#wiersz').textContent(), texts.crashed + 'unreachable');
+            assert.equal(await page.locator('#wiersz').getAttribute('lang'), lang);
+            await page.close();
         });
-        await open(shared, shared.base + '?a=0&b=1&n=10', page);
-        await page.locator('#odpowiedz.awaria').waitFor();
-        assert.equal(await page.locator('#wiersz').textContent(), pl.crashed + 'unreachable');
-        await page.close();
-    });
+    }
 });
 
 // A failure of the page's own while it computes is shown as one, not
