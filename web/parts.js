@@ -10,7 +10,7 @@
 // until the bound decides its digits.
 
 import * as I from './integral.js';
-import { abs, big } from './integral.js';
+import { abs, big } from './rational.js';
 
 const guard = 32;
 
