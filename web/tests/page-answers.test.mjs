@@ -239,6 +239,30 @@ describe('the page served over HTTP', () => {
         assert.deepEqual(said.map((s) => s.text), [`${row.line}; błąd ${row.error}`]);
     });
 
+    // A press while a computation runs makes it stale: of two presses in
+    // one task, the first's line is never shown, nor said.
+    test('a computation asked for while one runs is shown alone', async () => {
+        await listen(page);
+        await answerFor(page, '0', '10', '22');
+        await saidFor(page, query('0', '10', '22'));
+        await page.evaluate(() => {
+            window.simpsonLines = [];
+            const line = document.getElementById('wiersz');
+            new MutationObserver(() => window.simpsonLines.push(line.dataset.zapytanie))
+                .observe(line, { attributes: true, attributeFilter: ['data-zapytanie'] });
+            const slider = document.getElementById('suwak');
+            for (const key of ['PageUp', 'ArrowLeft']) {
+                slider.dispatchEvent(new KeyboardEvent('keydown', {
+                    key, bubbles: true, cancelable: true }));
+            }
+        });
+        const row = results('0', '10', '21');
+        const said = await saidFor(page, query('0', '10', '21'));
+        assert.deepEqual(said.map((s) => s.text), [`${row.line}; błąd ${row.error}`]);
+        assert.deepEqual(await page.evaluate(() => window.simpsonLines),
+                         [query('0', '10', '21')]);
+    });
+
     // A result that is no number is said without an error; one whose
     // number begins with a 9 with its error, as any other number.
     for (const [a, b, n] of [['0', '3e38', '1'], ['-8.90114498', '-8.90120983', '1']]) {
@@ -486,7 +510,8 @@ describe('the page opened from disk', () => {
 
 // The page paints nothing before the result of a link's answers is
 // there: its first frame shows the line, not empty fields laid out again
-// a frame later.
+// a frame later, and is not held back for the error figure, whose
+// computation starts after it.
 describe('the first frame', () => {
     for (const where of ['base', 'disk']) {
         test(`shows the result line (${where === 'base' ? 'over HTTP' : 'from disk'})`,
@@ -496,6 +521,8 @@ describe('the first frame', () => {
                     requestAnimationFrame(() => {
                         window.firstFrameShows = document.getElementById('wiersz')
                             ?.textContent ?? null;
+                        window.firstFrameFigure = document.getElementById('zbieznosc')
+                            ?.dataset.stan ?? null;
                     });
                 });
                 const address = shared[where] + query('0', '1', '10');
@@ -503,6 +530,7 @@ describe('the first frame', () => {
                 await lineFor(page, query('0', '1', '10'));
                 assert.equal(await page.evaluate(() => window.firstFrameShows),
                              results('0', '1', '10').line);
+                assert.equal(await page.evaluate(() => window.firstFrameFigure), null);
                 assert.deepEqual(record.errors, []);
                 await page.close();
             });
