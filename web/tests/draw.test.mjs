@@ -40,3 +40,16 @@ for (const [low, high, labels] of tickRows) {
         assert.deepEqual(t.values.map((v) => draw.tickLabel(v, t.step)), labels);
     });
 }
+
+// A dot is a circle of radius r about its centre: two half circles from
+// its left to its right edge and back.
+for (const [cx, cy, r] of [[0, 0, 1], [10.5, -3, 2], [100, 40, 0.75]]) {
+    test(`a dot of radius ${r} at ${cx}, ${cy}`, () => {
+        const arc = '([^ ,]+),([^ ,]+) 0 1,0 ([^ ,]+),([^ ,]+)';
+        const [x0, y0, rx1, ry1, dx1, dy1, rx2, ry2, dx2, dy2] = draw.dot(cx, cy, r)
+            .match(new RegExp(`^M([^ ,]+),([^ ,]+) a${arc} a${arc}$`)).slice(1).map(Number);
+        assert.deepEqual([x0, y0, rx1, ry1, rx2, ry2], [cx - r, cy, r, r, r, r]);
+        assert.deepEqual([x0 + dx1, dy1, x0 + dx1 + dx2, dy2], [cx + r, 0, cx - r, 0]);
+    });
+}
+

@@ -30,6 +30,56 @@ function smallestText() {
     return least;
 }
 
+// What a figure's layout gets wrong, in words: a text outside the picture
+// or over another text, the frame outside the picture, an axis' tick
+// inside the frame, a tick's label over the frame.
+function misplaced() {
+    const faults = [];
+    // A text's box holds the line's leading above and below its glyphs:
+    // two units of each may touch another's.
+    const over = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width &&
+        a.y + 2 < b.y + b.height && b.y + 2 < a.y + a.height;
+    const inside = (b, view) => b.x >= 0 && b.y >= 0 && b.x + b.width <= view.width &&
+        b.y + b.height <= view.height;
+    for (const svg of document.querySelectorAll('svg')) {
+        const view = svg.viewBox.baseVal;
+        const frame = svg.querySelector('.ramka').getBBox();
+        if (!inside(frame, view)) {
+            faults.push(`${svg.id}: the frame`);
+        }
+        const texts = [...svg.querySelectorAll('text')]
+            // The readout under the pointer, hidden until it points.
+            .filter((t) => t.textContent !== '' && t.closest('.wskazanie') === null)
+            .map((t) => ({ text: t.textContent, box: t.getBBox() }));
+        texts.forEach((t, k) => {
+            if (!inside(t.box, view)) {
+                faults.push(`${svg.id}: ${t.text} outside`);
+            }
+            for (const other of texts.slice(k + 1)) {
+                if (over(t.box, other.box)) {
+                    faults.push(`${svg.id}: ${t.text} over ${other.text}`);
+                }
+            }
+        });
+        for (const tick of svg.querySelectorAll('.os-x line')) {
+            if (tick.y2.baseVal.value <= frame.y + frame.height) {
+                faults.push(`${svg.id}: an x tick inside the frame`);
+            }
+        }
+        for (const tick of svg.querySelectorAll('.os-y line')) {
+            if (tick.x1.baseVal.value >= frame.x) {
+                faults.push(`${svg.id}: a y tick inside the frame`);
+            }
+        }
+        for (const label of svg.querySelectorAll('.os-x text, .os-y text')) {
+            if (over(label.getBBox(), frame)) {
+                faults.push(`${svg.id}: ${label.textContent} over the frame`);
+            }
+        }
+    }
+    return faults;
+}
+
 // The contrast of two CSS colours, as WCAG defines it.
 function contrast(one, two) {
     const luminance = (colour) => {
@@ -85,6 +135,7 @@ describe('on every screen', () => {
             assert.ok(width <= viewport.width, `the page is ${width} px wide`);
             const least = await page.evaluate(smallestText);
             assert.ok(least >= 12, `figure text of ${least} px`);
+            assert.deepEqual(await page.evaluate(misplaced), []);
             const box = (selector) => page.locator(selector).boundingBox();
             if (viewport.width >= 1024) {
                 // The form, the answer and both figures on the first
@@ -111,6 +162,35 @@ describe('on every screen', () => {
             await page.close();
         });
     }
+
+    // A window made narrower draws the figures anew in units of its new
+    // width, and a reader's smaller default font (12 px) leaves their
+    // text at 12 CSS pixels: a unit is never less than a pixel.
+    test('a narrower window and a smaller font: figure text of 12 px at least', async () => {
+        const { page } = await open(shared, shared.base + '?a=0&b=3&n=4');
+        await settled(page, query('0', '3', '4'));
+        const drawnBefore = () => page.evaluate(() => {
+            for (const svg of document.querySelectorAll('svg')) {
+                svg.firstElementChild.dataset.before = '';
+            }
+        });
+        const drawnAnew = () => page.waitForFunction(() =>
+            [...document.querySelectorAll('svg')].every((svg) =>
+                svg.firstElementChild.dataset.before === undefined));
+        await drawnBefore();
+        await page.setViewportSize({ width: 360, height: 740 });
+        await drawnAnew();
+        assert.ok(await page.evaluate(smallestText) >= 12);
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Page.setFontSizes', { fontSizes: { standard: 12, fixed: 10 } });
+        await drawnBefore();
+        await page.setViewportSize({ width: 1000, height: 800 });
+        await drawnAnew();
+        assert.equal(await page.evaluate(() =>
+            getComputedStyle(document.documentElement).fontSize), '12px');
+        assert.ok(await page.evaluate(smallestText) >= 12);
+        await page.close();
+    });
 
     // Beside both figures an open table takes its figure across both
     // columns, so that it needs no sideways scrolling; the figures are
@@ -262,6 +342,7 @@ describe('on every screen', () => {
                 assert.deepEqual(over, [], 'figures wider than their column');
                 const least = await page.evaluate(smallestText);
                 assert.ok(least >= 12, `figure text of ${least} CSS px on paper`);
+                assert.deepEqual(await page.evaluate(misplaced), []);
                 if (scheme === 'dark') {
                     await page.screenshot({ path: join(shots, 'page-print.png'), fullPage: true });
                 }
