@@ -431,19 +431,90 @@ describe('a new result', () => {
     });
 });
 
-// The word that the page is working shows only while a computation
-// takes more than a second: once its answers are there, no timer of it
-// is left to show the word later.
-describe('the word that the page is working', () => {
-    test('is not shown once the answers are there', async () => {
-        const context = await shared.browser.newContext();
+// Holds back what the workers answer to the kinds of job that
+// window.simpsonHold names, until window.simpsonRelease(): the page as it
+// is while those jobs take long.
+function holdWorkers() {
+    const Made = window.Worker;
+    const held = [];
+    window.simpsonHold = new Set();
+    window.simpsonRelease = () => {
+        window.simpsonHold.clear();
+        held.splice(0).forEach((answer) => answer());
+    };
+    window.Worker = class extends Made {
+        postMessage(data, ...rest) {
+            this.kind = data?.kind ?? this.kind;
+            super.postMessage(data, ...rest);
+        }
+        set onmessage(take) {
+            super.onmessage = (e) => {
+                if (window.simpsonHold.has(this.kind)) {
+                    held.push(() => take(e));
+                } else {
+                    take(e);
+                }
+            };
+        }
+    };
+}
+
+// What shows while the slower parts of a computation are worked out:
+// the figure busy while its errors are computed, the word that the page
+// is working once the exact numbers take more than a second, the parts'
+// own word while they are computed; and none of them once they are
+// there, nor later from a timer left behind.
+describe('while the slower parts are worked out', () => {
+    let context;
+    let page;
+    before(async () => {
+        context = await shared.browser.newContext();
         await context.clock.install();
-        const page = await context.newPage();
+        await context.addInitScript(holdWorkers);
+        page = await context.newPage();
         await page.goto(shared.base + '?a=0&b=1&n=10');
         await settled(page, query('0', '1', '10'));
+    });
+    after(() => context.close());
+
+    test('the word that the page is working is gone once the answers are there', async () => {
         await page.clock.fastForward(2000);
         assert.equal(await page.locator('#czekam').textContent(), '');
-        await context.close();
+    });
+
+    test('the figure is busy while its errors are computed', async () => {
+        await page.evaluate(() => {
+            const figure = document.getElementById('zbieznosc');
+            window.figureStates = [];
+            new MutationObserver(() => window.figureStates.push(
+                [figure.dataset.stan, figure.getAttribute('aria-busy')]))
+                .observe(figure, { attributes: true, attributeFilter: ['data-stan', 'aria-busy'] });
+        });
+        await ask(page, '0', '2', '10');
+        await settled(page, query('0', '2', '10'));
+        const states = await page.evaluate(() => window.figureStates);
+        assert.deepEqual(states.filter(([stan]) => stan === 'liczy').at(-1), ['liczy', 'true']);
+        assert.deepEqual(states.at(-1), ['gotowe', 'false']);
+    });
+
+    test('the page says it works while the exact numbers take long', async () => {
+        await page.evaluate(() => window.simpsonHold.add('answer').add('parts'));
+        await ask(page, '0', '3', '10');
+        const q = query('0', '3', '10');
+        await page.locator(`#zbieznosc[data-zapytanie="${q}"]`).waitFor();
+        await page.clock.fastForward(1500);
+        assert.equal(await page.locator('#czekam').textContent(), pl.working);
+        // The exact value there, the parts still computed.
+        await page.evaluate(() => {
+            window.simpsonHold.delete('answer');
+            window.simpsonRelease();
+            window.simpsonHold.add('parts');
+        });
+        await page.locator('#czesci', { hasText: pl.partsWorking }).waitFor();
+        assert.equal(await page.locator('#czekam').textContent(), '');
+        await page.evaluate(() => window.simpsonRelease());
+        await settled(page, q);
+        assert.notEqual(await page.locator('#czesci').textContent(), pl.partsWorking);
     });
 });
 
