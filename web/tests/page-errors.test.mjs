@@ -159,6 +159,8 @@ describe('the error figure', () => {
         ['0', '10', '20', { rule: true }],
         ['0', '0.001', '10', { rule: false }],
         ['-1', '1', '100', { rule: true }],
+        // Both slope lines meet the frame's bottom before the limit.
+        ['-10', '10', '10', { rule: true }],
         ['-3', '1', '5', { rule: true }],
         ['-3.4028234e38', '3.4028234e38', '10', { notFinite: true }],
     ];
@@ -231,6 +233,14 @@ describe('the error figure', () => {
                     assert.ok(Math.abs(y1 + (last.x - x1) * (y2 - y1) / (x2 - x1) -
                                        (last.y + sy.perUnit)) < 0.5,
                               `the line of slope ${slope} a decade above its rule's own error`);
+                    // From 1 step or the frame's top to the limit or its
+                    // bottom, whichever it meets first.
+                    const near = (u, v) => Math.abs(u - v) < 0.5;
+                    assert.ok(near(x1, sx.at(0)) && y1 >= figure.top - 0.5 ||
+                              near(y1, figure.top) && x1 >= sx.at(0), `slope ${slope} starts`);
+                    assert.ok(near(x2, sx.at(Math.log10(limit))) && y2 <= figure.bottom + 0.5 ||
+                              near(y2, figure.bottom) && x2 <= sx.at(Math.log10(limit)),
+                              `slope ${slope} ends`);
                 }
             }
             if (!expected.notFinite) {
