@@ -178,6 +178,9 @@ describe('the error figure', () => {
             const axes = logAxes(figure);
             const { sx, sy } = axes;
             assert.equal(figure.x.at(-1).label, String(limit), 'the axis ends at the limit');
+            // At the powers of ten below four fifths of the limit, on a
+            // figure as narrow as this one.
+            assert.deepEqual(figure.x.map((t) => t.label), ['1', '10', '100', String(limit)]);
             const counts = await countsShown(page, limit);
             const errorAt = (k) => Math.abs(sweep.results[k] - exact);
             const finite = counts.filter((k) => isFinite(errorAt(k)) && errorAt(k) > 0);
