@@ -161,6 +161,9 @@ describe('the error figure', () => {
         ['-1', '1', '100', { rule: true }],
         // Both slope lines meet the frame's bottom before the limit.
         ['-10', '10', '10', { rule: true }],
+        // The smallest error, 10^-12.05, lies under 10^-12 by less
+        // than a third of a decade: the frame's bottom is 10^-13.
+        ['0', '3', '4', { rule: true }],
         ['-3', '1', '5', { rule: true }],
         ['-3.4028234e38', '3.4028234e38', '10', { notFinite: true }],
     ];
@@ -183,6 +186,12 @@ describe('the error figure', () => {
             assert.deepEqual(figure.x.map((t) => t.label), ['1', '10', '100', String(limit)]);
             const counts = await countsShown(page, limit);
             const errorAt = (k) => Math.abs(sweep.results[k] - exact);
+            // Every error drawn inside the frame.
+            for (const mark of [...figure.results, ...figure.trapezoids, ...figure.rule,
+                                ...figure.ruleTrapezoid]) {
+                assert.ok(mark.y >= figure.top && mark.y <= figure.bottom,
+                          `a mark at ${mark.y}, the frame from ${figure.top} to ${figure.bottom}`);
+            }
             const finite = counts.filter((k) => isFinite(errorAt(k)) && errorAt(k) > 0);
             assert.equal(figure.results.length, finite.length);
             figure.results.forEach((dot, i) => {
@@ -233,6 +242,8 @@ describe('the error figure', () => {
                     assert.ok(Math.abs(rise(line, axes) - slope) < 1e-9, `slope ${slope}`);
                     const last = vertices.at(-1);
                     const [x1, y1, x2, y2] = line;
+                    assert.ok(x1 <= last.x && last.x <= x2,
+                              `the line of slope ${slope} drawn above its rule's last error`);
                     assert.ok(Math.abs(y1 + (last.x - x1) * (y2 - y1) / (x2 - x1) -
                                        (last.y + sy.perUnit)) < 0.5,
                               `the line of slope ${slope} a decade above its rule's own error`);

@@ -9,7 +9,7 @@ import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { languages } from '../languages.js';
-import { answerFor, folder, lineFor, open, query, session, settled } from './page.mjs';
+import { answerFor, folder, limitOf, lineFor, open, query, session, settled } from './page.mjs';
 
 const shared = session('screens');
 const shots = dirname(folder);
@@ -155,6 +155,11 @@ describe('on every screen', () => {
                 // the figures' grow with it.
                 assert.ok((await box('#odpowiedz')).width > 400);
                 assert.ok(least >= 13, `figure text of ${least} px`);
+                // A wide error figure labels 1, 2 and 5 times the powers
+                // of ten below four fifths of the limit, and the limit.
+                const steps = await page.locator('#wykres-bledu .os-x text').allTextContents();
+                assert.deepEqual(steps.slice(0, -1), ['1', '2', '5', '10', '20', '50', '100',
+                                                      '200', String(await limitOf(page))]);
             }
             if (shot !== null) {
                 await page.screenshot({ path: join(shots, `page-${shot}.png`), fullPage: true });
