@@ -38,7 +38,7 @@ function drawn() {
     const vertices = (name) => {
         const path = svg.querySelector(`.${name}`);
         return path === null ? [] : [...path.getAttribute('d')
-            .matchAll(/([-\d.e]+),([-\d.e]+)/g)].map((m) => ({ x: Number(m[1]), y: Number(m[2]) }));
+            .matchAll(/[ML]([-\d.e]+),([-\d.e]+)/g)].map((m) => ({ x: Number(m[1]), y: Number(m[2]) }));
     };
     return {
         x: ticks('os-x', 'x1'), y: ticks('os-y', 'y1'),
@@ -427,6 +427,28 @@ describe('the error figure', () => {
             assert.ok(finite.some((cells) => cells[3] === pl.overflowed),
                       'no overflowed sum');
             await page.locator('#dane-bledu summary').click();
+        });
+    }
+
+    // A rule's own error that is sure at one number of steps alone,
+    // between others lost in double rounding or after them, is drawn as
+    // a dot, a line a tenth of a unit long: the line has a vertex for
+    // each number of the table's column of the rule.
+    for (const [a, b] of [['0', '0.003'], ['0', '0.2']]) {
+        test(`${a} ${b}: a rule's own error sure at one number of steps is a dot`, async () => {
+            await answerFor(page, a, b, '1');
+            await settled(page, query(a, b, '1'));
+            await page.locator('#dane-bledu summary').click();
+            await page.locator('#dane tr').first().waitFor();
+            const column = await page.locator('#dane tr td:nth-child(3)').allTextContents();
+            await page.locator('#dane-bledu summary').click();
+            const d = await page.locator('#wykres-bledu .blad-reguly').getAttribute('d');
+            const runs = d.split('M').slice(1).map((run) => run.trim());
+            const lengths = runs.map((run) => run.split(' L').length);
+            assert.ok(lengths.includes(1), 'a run of one');
+            runs.forEach((run, k) => assert.equal(run.endsWith(' l0.1,0'), lengths[k] === 1, run));
+            assert.equal(lengths.reduce((sum, n) => sum + n, 0),
+                         column.filter((text) => ![pl.lost, '', '0'].includes(text)).length);
         });
     }
 
