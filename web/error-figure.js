@@ -150,7 +150,7 @@ function drawAxes(svg, plot, axes, limit, texts) {
     const every = Math.ceil((top - bottom) * 30 / (plot.bottom - plot.top));
     const yTicks = [];
     for (let e = bottom; e <= top; e++) {
-        if (e % every === 0 || every === 1) {
+        if (e % every === 0) {
             yTicks.push({ value: e, label: simpsonIntegral.written(false, '1', e) });
         }
     }

@@ -142,6 +142,17 @@ describe('the error figure', () => {
 
     // After a refusal, which hides it, the figure of the same ends shows
     // again, marked at the new number of steps.
+    // An interval of no width: every result exact, no error to draw, and
+    // the figure says so.
+    test('1 1 10: every result exact, and the figure says so', async () => {
+        await answerFor(page, '1', '1', '10');
+        await settled(page, query('1', '1', '10'));
+        assert.deepEqual(await page.locator('#wykres-bledu text').allTextContents(),
+                         [pl.errorExact]);
+        assert.equal(await page.locator('#wykres-bledu-opis').textContent(),
+                     pl.errorNone + pl.errorLeft(limit, 0) + '.');
+    });
+
     test('shows again after a refusal, for the same ends', async () => {
         await answerFor(page, '0', '1', '10');
         await settled(page, query('0', '1', '10'));
@@ -180,6 +191,12 @@ describe('the error figure', () => {
                       'two labelled ticks on each axis at least');
             const axes = logAxes(figure);
             const { sx, sy } = axes;
+            // At most one labelled decade per 30 units up, the highest
+            // less than that spacing under the frame's top.
+            const spacing = Math.abs(figure.y[1].at - figure.y[0].at);
+            assert.ok(spacing >= 30 - 1e-9, `labelled decades ${spacing} apart`);
+            assert.ok(Math.min(...figure.y.map((t) => t.at)) - figure.top < spacing - 1e-9,
+                      'a labelled decade near the top');
             assert.equal(figure.x.at(-1).label, String(limit), 'the axis ends at the limit');
             // At the powers of ten below four fifths of the limit, on a
             // figure as narrow as this one.
