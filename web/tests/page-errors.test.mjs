@@ -151,6 +151,15 @@ describe('the error figure', () => {
                          [pl.errorExact]);
         assert.equal(await page.locator('#wykres-bledu-opis').textContent(),
                      pl.errorNone + pl.errorLeft(limit, 0) + '.');
+        // In the middle of the frame.
+        const apart = await page.evaluate(() => {
+            const svg = document.getElementById('wykres-bledu');
+            const middle = (b) => [b.x + b.width / 2, b.y + b.height / 2];
+            const [tx, ty] = middle(svg.querySelector('text').getBBox());
+            const [fx, fy] = middle(svg.querySelector('.ramka').getBBox());
+            return Math.hypot(tx - fx, ty - fy);
+        });
+        assert.ok(apart < 6, `the text ${apart} units from the frame's middle`);
     });
 
     test('shows again after a refusal, for the same ends', async () => {
