@@ -2,11 +2,11 @@
 // line first, then the error figure, a frame later the rule's picture,
 // and the exact numbers from the workers after that frame too.
 //
-// One computation runs at a time: a new request while one runs replaces
-// any that waits, so that only the last of many presses is computed; the
+// One computation runs at a time.  A new request while one runs replaces
+// any that waits, so only the last of many presses is computed.  The
 // slower parts (the exact numbers, the error figure) go on after the
-// result is shown, and are dropped for a newer computation, whose
-// generation (page.generation) makes the older one's token stale.
+// result is shown.  A newer computation drops them: its generation
+// (page.generation) makes the older one's token stale.
 
 import * as simpsonAddress from './address.js';
 import * as simpsonErrorFigure from './error-figure.js';

@@ -58,12 +58,12 @@ export function written(negative, digits, exponent) {
 }
 
 // A number that compute(p) gives as {value, bound} times 2^p, with
-// count significant digits, each of them right: p doubles from from
-// (96 where not given) until both ends of the bound round to the same
-// digits, up to 6144 bits (a bound near 1e-1850), and below count
-// digits (not below fewest) where that was not enough.  A number that
+// count significant digits, each of them right.  p doubles from from (96
+// where not given) until both ends of the bound round to the same digits,
+// up to 6144 bits from 96 (a bound near 1e-1850).  Where that is not
+// enough, it gives fewer digits, not fewer than fewest.  A number that
 // compute gives exactly (bound 0) is rounded exactly, a tie to the even
-// digit as C's printf rounds one.
+// digit, as C's printf rounds one.
 // Returns {text, value (a double), digits}; {text: '0', value: 0,
 // digits: Infinity} for an exact 0; or null if not even fewest digits
 // are sure.

@@ -54,10 +54,11 @@ export function forgetWidths() {
     widths.clear();
 }
 
-// A figure as wide in its own units as on the screen, so that its
-// text is 12 CSS pixels on a phone as on a projector (and grows with
-// the page's text on a large screen), emptied, with its
-// title and description for assistive technology; its plot area.
+// Empties a figure and makes it as wide in its own units as on the
+// screen, so that its text is 12 CSS pixels on a phone as on a
+// projector; on a large screen it grows with the page's text.  Gives it
+// its title and description, for assistive technology.  Returns its plot
+// area.
 export function frame(svg, title, description) {
     const width = frameWidth(svg);
     const height = printing ? 180

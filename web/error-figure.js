@@ -1,14 +1,17 @@
 // The figure of the error against the number of steps, on logarithmic
-// axes, over 1 to the step limit: the error of the program's float result
-// (before printing), the error of Simpson's rule itself (on the exact
-// nodes, in double, where that lies above double rounding), the error of
-// the page's trapezoid rule on the same points in float and its own error
-// on the exact nodes, and half a unit of the sixth digit as a line; the
-// slope lines -4 and -2 run a decade above the two rules' own errors,
-// parallel to them where their laws hold, so that each line and each
-// error can be seen.  The current number of steps is marked.  A folded
-// table holds the same numbers as text: each drawn, and each written with
-// its sure digits (the errors job of jobs.js decides both).
+// axes, from 1 to the step limit.  It draws:
+// - the error of the program's float result, before printing;
+// - the error of Simpson's rule itself, on the exact nodes in double,
+//   where that lies above double rounding;
+// - the error of the page's trapezoid rule on the same points in float,
+//   and its own error on the exact nodes;
+// - half a unit of the sixth digit, as a line;
+// - the slope lines -4 and -2, a decade above the two rules' own errors.
+//   They run parallel to those where the rules' laws hold, and apart, so
+//   that each line and each error can be seen.
+// The current number of steps is marked.  A folded table holds the same
+// numbers as text, each with its sure digits.  The errors job of jobs.js
+// decides both what is drawn and what is written.
 
 import * as simpsonDraw from './draw.js';
 import * as simpsonIntegral from './integral.js';

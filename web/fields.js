@@ -1,8 +1,8 @@
 // The three fields, as the program will read them, and the slider of the
 // number of steps.  The program skips white space before an answer and
-// stops at it after one, and its white space is the classic locale's six
-// ASCII characters, nothing else (no no-break space, no ideographic
-// space): so the page trims those at a field's ends, and refuses a field
+// stops at it after one.  Its white space is the classic locale's six
+// ASCII characters, nothing else: no no-break space, no ideographic
+// space.  So the page trims those at a field's ends.  It refuses a field
 // that holds one inside, which the program would take for two answers.
 
 const blank = /[ \t\n\v\f\r]/;
@@ -35,9 +35,9 @@ export function input(values) {
 }
 
 // The slider's place for each number of steps, on a scale that gives
-// few steps room: n at places / ln(limit) * ln n, so that from 1 to 20
-// steps take nearly half of it and each is a few pixels wide even on a
-// phone, where the last steps share a pixel.
+// few steps room: n at places / ln(limit) * ln n.  So 1 to 20 steps take
+// nearly half of it, each a few pixels wide even on a phone, where the
+// last steps share a pixel.
 const places = 1000;
 export function placeOf(n, limit) {
     return limit <= 1 ? 0 : Math.round(places * Math.log(n) / Math.log(limit));
@@ -121,8 +121,8 @@ Fields.prototype.sliderSteps = function () {
 };
 
 // Sets the slider to n steps where it can show them, and says the
-// number; usable is false where the program does not read the third
-// field as its number of steps (a field held two answers), so that the
+// number.  usable is false where the program does not read the third
+// field as its number of steps (a field held two answers); then the
 // slider cannot move what it reads.
 Fields.prototype.showSteps = function (n, usable, texts) {
     const shown = Number.isInteger(n) && n >= 1 && n <= this.limit;

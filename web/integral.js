@@ -6,18 +6,18 @@
 //                                                       from 0 to x,
 // and in double its pieces cancel: G(b) - G(a) for a short interval, all
 // of them around a zero of f or where the integral is near 0.  So it is
-// computed here in binary fixed point on BigInts, a real number x held as
-// the integer nearest x * 2^p, with a bound on the error, and p is doubled
-// until the bound decides every digit shown (Ziv's way): a short interval
-// or a near-zero integral only costs more bits.  The ends are exact
-// rationals, so that the integral over a decimal as typed is as exact as
-// over the float the program made of it.
+// computed here in binary fixed point on BigInts.  A real number x is
+// held as the integer nearest x * 2^p, with a bound on the error.  p is
+// doubled until the bound decides every digit shown (Ziv's way), so a
+// short interval or a near-zero integral only costs more bits.  The ends
+// are exact rationals: the integral over a decimal as typed is as exact
+// as over the float the program made of it.
 //
-// The bound: each of the five pieces below is computed with guard bits of
-// its own, so that it is off by at most three units of 2^-(p + 40) (its
-// own error, and for the cosines that of the end in fixed point); the
-// sum is then off by less than 16 such units, and the last shift to 2^-p
-// adds less than one unit of 2^-p.  integral() states two units of 2^-p.
+// The bound.  Each of the five pieces below has guard bits of its own,
+// so that it is off by at most three units of 2^-(p + 40): its own error,
+// and for the cosines that of the end in fixed point.  The sum is then
+// off by less than 16 such units.  The last shift to 2^-p adds less than
+// one unit of 2^-p.  integral() states two units of 2^-p.
 //
 // The rationals (rational.js) and the digits (digits.js) are integral.js's
 // too, for its importers.

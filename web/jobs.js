@@ -23,11 +23,11 @@ function errorOf(r, a, b, from) {
     }, from);
 }
 
-// The exact integral over the ends the program read, pp and kp; the
-// error of the number it printed (its text), where that is a number;
-// and, where an end as typed (typed[k]) is no float, the integral over
-// the ends as typed, what rounding them to float changes, and the
-// error against that.
+// The exact integral over the ends the program read, pp and kp, and the
+// error of the number it printed (its text), where that is a number.
+// Where an end as typed (typed[k]) is no float, also the integral over
+// the ends as typed, what rounding them to float changes, and the error
+// against that.
 export function answer(job) {
     const a = I.fromNumber(job.pp);
     const b = I.fromNumber(job.kp);
@@ -69,21 +69,24 @@ export function parts(job) {
     return out;
 }
 
-// For the error figure: the integral over pp and kp to 12 digits, and
-// for each number of steps n in job.steps, the errors of the program's
+// For the error figure: the integral over pp and kp to 12 digits.  For
+// each number of steps n in job.steps, the errors of the program's
 // result, of the page's trapezoid rule and of both rules on the exact
-// nodes, each as decide gives it, {text, value}, with three
-// significant digits, each sure (value 0 for an error of exactly 0),
-// or null.  The program's result and the trapezoid rule are floats, so
-// their errors are decided exactly, with as many bits as it takes,
-// from 96 below the integral's size on; null where the result is not
-// finite.  The rules on the exact nodes are doubles, each within its
-// bound of the exact rule's value: an error that no digit of is sure
-// within that bound, or that stands within 64 times the bound above
-// 0, is lost in double rounding (null too); elsewhere the bound puts
-// its place on the figure within 2 percent.  The figure draws these
-// alone and its table writes them, so that what is drawn is what the
-// table holds.
+// nodes.  Each is {text, value} as decide gives it, with three sure
+// significant digits (value 0 for an error of exactly 0), or null.
+//
+// The program's result and the trapezoid rule are floats.  Their errors
+// are decided exactly, with as many bits as it takes, from 96 below the
+// integral's size on; null where the result is not finite.
+//
+// The rules on the exact nodes are doubles, each within its bound of the
+// exact rule's value.  An error is lost in double rounding (null too)
+// where no digit of it is sure within that bound, or where it stands
+// within 64 times the bound above 0.  Elsewhere the bound puts its place
+// on the figure within 2 percent.
+//
+// The figure draws these alone and its table writes them, so what is
+// drawn is what the table holds.
 export function errors(job) {
     const a = I.fromNumber(job.pp);
     const b = I.fromNumber(job.kp);

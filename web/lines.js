@@ -1,9 +1,11 @@
-// The lines beside the program's answer: what it read where a field held
-// more or less than one answer, the exact integral, the error of the
-// result in its parts, the ends as typed where they are no floats, why a
-// result is not a number, and the page's trapezoid rule with Simpson's
-// rule made of it.  Every digit is one that the exact arithmetic decided
-// (jobs.js); the program's own digits are never made here.
+// The lines beside the program's answer:
+// - what it read, where a field held more or less than one answer;
+// - the exact integral, and the error of the result in its parts;
+// - the ends as typed, where they are no floats;
+// - why a result is not a number;
+// - the page's trapezoid rule, and Simpson's rule made of it.
+// Every digit is one that the exact arithmetic decided (jobs.js).  The
+// program's own digits are never made here.
 
 import * as simpsonIntegral from './integral.js';
 

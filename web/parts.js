@@ -1,13 +1,15 @@
 // Where the error of the program's result comes from, each part exact to
-// the digits shown: the rule's own error, Simpson's rule on the exact
-// nodes a + k h against the integral, which more steps make smaller; the
-// rounding's part, the program's float against that, made of its nodes
-// (Simpson's rule in exact arithmetic on the program's float nodes and
-// midpoints, against the exact nodes) and of its float f and sums (the
-// rest); and what printing six digits adds.  The parts add up to the
-// error of the printed result exactly, and each is computed as integral.js
-// computes the integral: in binary fixed point with a bound, to more bits
-// until the bound decides its digits.
+// the digits shown:
+// - the rule's own error: Simpson's rule on the exact nodes a + k h
+//   against the integral.  More steps make it smaller.
+// - the rounding's part: the program's float against that rule.  It is
+//   made of the nodes (Simpson's rule in exact arithmetic on the
+//   program's float nodes and midpoints, against the exact nodes) and of
+//   the float f and sums (the rest).
+// - what printing six digits adds.
+// The parts add up to the error of the printed result exactly.  Each is
+// computed as integral.js computes the integral: in binary fixed point
+// with a bound, to more bits until the bound decides its digits.
 
 import * as I from './integral.js';
 import { abs, big } from './rational.js';
@@ -106,13 +108,13 @@ function minus(x, y, p) {
 }
 
 // The error of the result in its parts, each with three significant
-// digits (fewer where no precision decides three), for the ends a and
-// b (the floats the program read), n steps, the program's points and
-// step (simpsonProgram.points), its float result and the number it
-// printed: {whole, printing, float, rule, rounding, nodes, arithmetic,
-// rules}, each part {text, value} as integral's decide gives, and
-// rules the part that is largest: 'rule', 'rounding' or 'printing', or
-// 'empty' where a = b.
+// digits (fewer where no precision decides three).  It takes the ends
+// (the floats the program read), n steps, the program's points and step
+// (simpsonProgram.points), its float result and the number it printed.
+// It gives {whole, printing, float, rule, rounding, nodes, arithmetic,
+// rules}: each part {text, value}, as integral's decide gives it, and
+// rules the largest part: 'rule', 'rounding' or 'printing', or 'empty'
+// where a = b.
 export function parts(pp, kp, n, points, step, result, printedText) {
     const a = I.fromNumber(pp);
     const b = I.fromNumber(kp);

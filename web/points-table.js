@@ -2,10 +2,10 @@
 // f, with its x, f(x) and weight, 1, 4, 2, 4, ..., 4, 1.  Filled only while
 // it is open, and then kept: a new computation rewrites the cells whose
 // text changes, and adds or drops rows at the end.  The rows in the
-// table's view are written at once, the others from the frame after, a
-// hundred in each frame, and a row out of view costs little to lay out
-// (simpson.css), so that a move of the slider at the step limit stays
-// within a frame; every row is in the page all the while, for finding,
+// table's view are written at once.  The others follow from the next
+// frame on, a hundred in each frame.  A row out of view costs little to
+// lay out (simpson.css).  So a move of the slider at the step limit stays
+// within a frame.  Every row is in the page all the while, for finding,
 // printing and reading.
 
 import * as simpsonIntegral from './integral.js';
@@ -32,9 +32,10 @@ function write(body, points, texts, from, to) {
 }
 
 // Where the scrolled box around the table stands, and the height of a
-// row and of the box, kept so that a fill reads no layout (which would
-// lay out the page once more): measured at the first fill and after
-// forget(), the box's scrolling followed by its events.
+// row and of the box.  They are kept so that a fill reads no layout,
+// which would lay out the page once more.  They are measured at the
+// first fill and after forget(); the box's scrolling is followed by its
+// events.
 let view = null;
 function measure(body) {
     const box = body.closest('.przewijana');
@@ -74,11 +75,11 @@ function inView(body) {
 }
 
 // How many A4 sheets the table takes on paper, after the sheet of the
-// answer and the figures: as simpson.css prints it, a sheet's 277 mm
-// hold 65 rows of 16 px in each of its two columns, the column
-// headings in one of them, and the table's first sheet 59 rows a
-// column, below the table's heading (the page's tests print it in
-// Chromium and count the sheets).
+// answer and the figures.  As simpson.css prints it, a sheet's 277 mm
+// hold 65 rows of 16 px in each of its two columns, the column headings
+// in one of them.  The table's first sheet holds 59 rows a column, below
+// the table's heading.  The page's tests print it in Chromium and count
+// the sheets.
 const FIRST_SHEET = 118;
 const SHEET = 128;
 function sheets(count) {

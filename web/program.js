@@ -1,12 +1,14 @@
-// Runs the page's module, the program itself built for WASI preview 1 with
-// the page's exports (web/module.cpp), in the page: one compiled module,
-// and a fresh instance for each job, which the module, a reactor, serves
-// with as many calls of its exports as the job needs.  simpson_uruchom
-// runs the program's main with the three answers on its standard input as
-// from a pipe, and this collects its standard output, standard error and
-// exit status;
-// the other exports give what the page draws (web/module.cpp), each table
-// by where it lies and each number by an export of its own.
+// Runs the page's module in the page.  The module is the program itself,
+// built for WASI preview 1, with the page's exports (web/module.cpp).  It
+// is compiled once; each job gets a fresh instance.  The module is a
+// reactor, so one instance serves as many calls of its exports as the
+// job needs.
+//
+// simpson_uruchom runs the program's main with the three answers on its
+// standard input, as from a pipe.  This file collects its standard
+// output, standard error and exit status.  The other exports give what
+// the page draws: each table by where it lies, each number by an export
+// of its own.
 //
 // The program imports ten functions of WASI preview 1 (wasi.js).  The
 // build bundles this with the module into simpson-wasm.js, a classic
@@ -51,11 +53,11 @@ async function start(module, input, entry, args, prepare) {
 }
 
 // What the browser does at once, now(), where it can, else later(), in
-// a task of its own: a browser may refuse to compile or instantiate a
-// large module on the page's thread at once, with a RangeError
-// (Chromium, one of more than 8 MB; the program's is less than
-// 300 KB).  At once, the first answer is there before the page is first
-// laid out, where a task would wait for that.
+// a task of its own.  A browser may refuse to compile or instantiate a
+// large module on the page's thread at once, with a RangeError (Chromium
+// refuses one of more than 8 MB; the program's is less than 300 KB).
+// Done at once, the first answer is there before the page is first laid
+// out; a task would wait for that.
 function atOnce(now, later) {
     try {
         return Promise.resolve(now());
@@ -194,12 +196,13 @@ export async function integrand(module, xs) {
     return out;
 }
 
-// For the ends pp and kp and each number of steps n from first to
-// last: the program's result (results[n]), the page's trapezoid rule
-// in float on the same 2n + 1 points (trapezoid) and on the nodes alone
-// (trapezoidNodes), and both rules in double on the exact nodes
-// (simpsonExact, trapezoidExact) with a bound of their rounding (bound):
-// arrays indexed by n, filled from first to last.
+// For the ends pp and kp and each number of steps n from first to last,
+// arrays indexed by n, filled from first to last:
+// - results: the program's result;
+// - trapezoid: the page's trapezoid rule in float on the same 2n + 1
+//   points, and trapezoidNodes on the nodes alone;
+// - simpsonExact, trapezoidExact: both rules in double on the exact
+//   nodes, and bound, a bound of their rounding.
 export async function sweep(module, pp, kp, first, last) {
     const where = await describe(module);
     return call(module, 'simpson_przebieg', [pp, kp, first, last],

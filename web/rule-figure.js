@@ -1,11 +1,11 @@
-// The rule's picture: f over the interval, every point where the program
-// evaluates f (the ends of the steps and their midpoints told apart) with
-// the program's values, the steps' boundaries, each step's parabola, and
-// the area under the parabolas, blue where it adds to the result and red
-// where it takes from it; a and b and the direction from one to the other;
-// the page's trapezoids on the same points, on demand.  A point's x and
-// f(x) show under the pointer, after a tap, and from the keyboard
-// (readout.js).
+// The rule's picture.  It draws f over the interval and every point where
+// the program evaluates f, with the program's values; the ends of the
+// steps and their midpoints are told apart.  It draws the steps'
+// boundaries, each step's parabola, and the area under the parabolas:
+// blue where it adds to the result, red where it takes from it.  It marks
+// a and b and the direction from one to the other.  On demand it draws
+// the page's trapezoids on the same points.  A point's x and f(x) show
+// under the pointer, after a tap, and from the keyboard (readout.js).
 
 import * as simpsonDraw from './draw.js';
 import * as simpsonIntegral from './integral.js';

@@ -1,8 +1,8 @@
-// Saving a figure, for a slide or a sheet: its picture as an SVG file that
-// stands alone (its colours and fonts written into it, and above and below
-// the picture its title, the answers, the program's line and its legend or
-// caption), and its numbers as a CSV file; each named by the figure's
-// title and the answers.
+// Saving a figure, for a slide or a sheet.  Its picture goes into an SVG
+// file that stands alone: its colours and fonts are written into it, and
+// above and below the picture stand its title, the answers, the program's
+// line and its legend or caption.  Its numbers go into a CSV file.  Each
+// file is named by the figure's title and the answers.
 
 // The properties of each mark that the page's stylesheet gives it,
 // written into the saved file, which has no stylesheet, as SVG's

@@ -1,12 +1,13 @@
 // What may take long runs off the page's own thread, so that no task of
-// the page's takes long however hard the answers: the program's run and
-// reading of long answers (a decimal of a million digits takes it a tenth
-// of a second), and the exact numbers beside a result (an integral near 0
-// over typed ends may take thousands of bits).  The program has a worker
-// of its own for those, which serves its calls in turn.  Each kind of job
-// of the exact numbers has one too, and a job that a new one of its kind
-// supersedes is dropped with its worker.  Where no worker can be made,
-// all of it runs on the page's thread.
+// the page's takes long however hard the answers.  That is:
+// - the program's run and reading of long answers (a decimal of a
+//   million digits takes it a tenth of a second);
+// - the exact numbers beside a result (an integral near 0 over typed
+//   ends may take thousands of bits).
+// The program has a worker of its own, which serves its calls in turn.
+// Each kind of job of the exact numbers has one too.  A job that a new
+// one of its kind supersedes is dropped with its worker.  Where no
+// worker can be made, all of it runs on the page's thread.
 
 import * as jobs from './jobs.js';
 // worker.js, bundled into one script by the build: its text.
@@ -87,12 +88,12 @@ export function errors(job) {
     return jobs.errors(job);
 }
 
-// The program's calls, an object with the functions of program.js but
-// compile, each without the module: a run or a reading of long answers,
-// which may take long, in a worker of its own, made at the first of
-// them, which takes the module compiled on the page's thread and serves
-// them in turn; the others on the page's thread, where they need no
-// worker's round trip.
+// The program's calls: an object with the functions of program.js but
+// compile, each without the module.  A run or a reading of long answers
+// may take long, so it goes to a worker of its own.  That worker is made
+// at the first of them, takes the module compiled on the page's thread,
+// and serves them in turn.  The other calls run on the page's thread,
+// where they need no worker's round trip.
 export function program(module) {
     // program.js, as simpson-wasm.js sets it beside the module that it
     // compiled: the page's bundle need not hold it a second time.
