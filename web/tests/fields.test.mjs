@@ -29,7 +29,7 @@ test('the first twenty steps take nearly half of the slider', () => {
     assert.ok(place > 450 && place < 500, `20 steps at ${place}`);
 });
 
-const typed = [['12', 12], ['+12', 12], ['007', 7], ['123456789', 123456789],
+const typed = [['5', 5], ['12', 12], ['+12', 12], ['007', 7], ['123456789', 123456789],
                ['1234567890', null], ['', null], ['-1', null], ['1.5', null], ['1e2', null],
                [' 12', null], ['++1', null]];
 for (const [text, n] of typed) {
