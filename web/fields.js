@@ -67,74 +67,76 @@ export function keySteps(key, n, limit) {
 }
 
 // The fields and the slider of the page.
-export function Fields(document) {
-    this.inputs = { a: document.getElementById('a'),
-                    b: document.getElementById('b'),
-                    n: document.getElementById('n') };
-    this.slider = document.getElementById('suwak');
-    this.fewer = document.getElementById('mniej');
-    this.more = document.getElementById('wiecej');
-    this.limit = 1;
-    this.slider.min = '0';
-    this.slider.max = String(places);
-}
-
-// The fields' answers, trimmed.
-Fields.prototype.values = function () {
-    const inputs = this.inputs;
-    return { a: trimmed(inputs.a.value), b: trimmed(inputs.b.value),
-             n: trimmed(inputs.n.value) };
-};
-
-// Puts answers into the fields, each only where it changes the field
-// (a field of a million digits takes long to lay out anew); a field
-// shows a line break, which it cannot hold, as a blank.
-Fields.prototype.fill = function (values) {
-    const inputs = this.inputs;
-    ['a', 'b', 'n'].forEach((key) => {
-        const value = values[key].replace(/[\n\r]/g, ' ');
-        if (inputs[key].value !== value) {
-            inputs[key].value = value;
-        }
-    });
-};
-
-// Marks the field that a refusal names, for assistive technology too,
-// and ties to it the lines that describe the refusal; clears the
-// others.
-Fields.prototype.mark = function (key, describedBy) {
-    const inputs = this.inputs;
-    Object.keys(inputs).forEach((k) => {
-        if (k === key) {
-            inputs[k].setAttribute('aria-invalid', 'true');
-            inputs[k].setAttribute('aria-describedby', describedBy);
-        } else {
-            inputs[k].removeAttribute('aria-invalid');
-            inputs[k].removeAttribute('aria-describedby');
-        }
-    });
-};
-
-// The number of steps that the slider stands at.
-Fields.prototype.sliderSteps = function () {
-    return stepsAt(Number(this.slider.value), this.limit);
-};
-
-// Sets the slider to n steps where it can show them, and says the
-// number.  usable is false where the program does not read the third
-// field as its number of steps (a field held two answers); then the
-// slider cannot move what it reads.
-Fields.prototype.showSteps = function (n, usable, texts) {
-    const shown = Number.isInteger(n) && n >= 1 && n <= this.limit;
-    if (shown) {
-        this.slider.value = String(placeOf(n, this.limit));
-        this.slider.setAttribute('aria-valuetext', texts.steps(n));
+export class Fields {
+    constructor(document) {
+        this.inputs = { a: document.getElementById('a'),
+                        b: document.getElementById('b'),
+                        n: document.getElementById('n') };
+        this.slider = document.getElementById('suwak');
+        this.fewer = document.getElementById('mniej');
+        this.more = document.getElementById('wiecej');
+        this.limit = 1;
+        this.slider.min = '0';
+        this.slider.max = String(places);
     }
-    this.slider.disabled = !usable;
-    // A stepper at its end stays focusable, only marked, so that the
-    // focus of a press that reached the end does not fall to the page.
-    this.fewer.disabled = !usable;
-    this.more.disabled = !usable;
-    this.fewer.setAttribute('aria-disabled', String(shown && n <= 1));
-    this.more.setAttribute('aria-disabled', String(shown && n >= this.limit));
-};
+
+    // The fields' answers, trimmed.
+    values() {
+        const inputs = this.inputs;
+        return { a: trimmed(inputs.a.value), b: trimmed(inputs.b.value),
+                 n: trimmed(inputs.n.value) };
+    }
+
+    // Puts answers into the fields, each only where it changes the field
+    // (a field of a million digits takes long to lay out anew); a field
+    // shows a line break, which it cannot hold, as a blank.
+    fill(values) {
+        const inputs = this.inputs;
+        ['a', 'b', 'n'].forEach((key) => {
+            const value = values[key].replace(/[\n\r]/g, ' ');
+            if (inputs[key].value !== value) {
+                inputs[key].value = value;
+            }
+        });
+    }
+
+    // Marks the field that a refusal names, for assistive technology too,
+    // and ties to it the lines that describe the refusal; clears the
+    // others.
+    mark(key, describedBy) {
+        const inputs = this.inputs;
+        Object.keys(inputs).forEach((k) => {
+            if (k === key) {
+                inputs[k].setAttribute('aria-invalid', 'true');
+                inputs[k].setAttribute('aria-describedby', describedBy);
+            } else {
+                inputs[k].removeAttribute('aria-invalid');
+                inputs[k].removeAttribute('aria-describedby');
+            }
+        });
+    }
+
+    // The number of steps that the slider stands at.
+    sliderSteps() {
+        return stepsAt(Number(this.slider.value), this.limit);
+    }
+
+    // Sets the slider to n steps where it can show them, and says the
+    // number.  usable is false where the program does not read the third
+    // field as its number of steps (a field held two answers); then the
+    // slider cannot move what it reads.
+    showSteps(n, usable, texts) {
+        const shown = Number.isInteger(n) && n >= 1 && n <= this.limit;
+        if (shown) {
+            this.slider.value = String(placeOf(n, this.limit));
+            this.slider.setAttribute('aria-valuetext', texts.steps(n));
+        }
+        this.slider.disabled = !usable;
+        // A stepper at its end stays focusable, only marked, so that the
+        // focus of a press that reached the end does not fall to the page.
+        this.fewer.disabled = !usable;
+        this.more.disabled = !usable;
+        this.fewer.setAttribute('aria-disabled', String(shown && n <= 1));
+        this.more.setAttribute('aria-disabled', String(shown && n >= this.limit));
+    }
+}

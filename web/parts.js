@@ -68,34 +68,37 @@ export function exactPoints(a, b, n) {
 
 // What the parts need of precision p, computed once each: the
 // integral, Simpson's rule on the exact nodes, and on the program's.
-function Sums(a, b, n, floats, step) {
-    this.cache = new Map();
-    this.a = a;
-    this.b = b;
-    this.exactPoints = exactPoints(a, b, n);
-    this.floatPoints = Array.from(floats, (x) => I.fromNumber(x));
-    const h = I.difference(b, a);
-    this.exactScale = { num: h.num, den: h.den * big(6 * n) };
-    const s = I.fromNumber(step);
-    this.floatScale = { num: s.num, den: s.den * 6n };
-    // Where every float point is the exact one and the step the exact
-    // step, both rules are one sum, and the nodes' part is 0 exactly.
-    const exact = this.exactPoints;
-    this.sameNodes = I.same(this.floatScale, this.exactScale) &&
-        this.floatPoints.every((x, k) => I.same(x, exact[k]));
-}
-Sums.prototype.at = function (p) {
-    if (!this.cache.has(p)) {
-        this.cache.set(p, {
-            integral: I.integral(this.a, this.b, p),
-            exact: weighted(this.exactPoints, this.exactScale, p),
-        });
-        const at = this.cache.get(p);
-        at.nodes = this.sameNodes ? at.exact
-            : weighted(this.floatPoints, this.floatScale, p);
+class Sums {
+    constructor(a, b, n, floats, step) {
+        this.cache = new Map();
+        this.a = a;
+        this.b = b;
+        this.exactPoints = exactPoints(a, b, n);
+        this.floatPoints = Array.from(floats, (x) => I.fromNumber(x));
+        const h = I.difference(b, a);
+        this.exactScale = { num: h.num, den: h.den * big(6 * n) };
+        const s = I.fromNumber(step);
+        this.floatScale = { num: s.num, den: s.den * 6n };
+        // Where every float point is the exact one and the step the exact
+        // step, both rules are one sum, and the nodes' part is 0 exactly.
+        const exact = this.exactPoints;
+        this.sameNodes = I.same(this.floatScale, this.exactScale) &&
+            this.floatPoints.every((x, k) => I.same(x, exact[k]));
     }
-    return this.cache.get(p);
-};
+
+    at(p) {
+        if (!this.cache.has(p)) {
+            this.cache.set(p, {
+                integral: I.integral(this.a, this.b, p),
+                exact: weighted(this.exactPoints, this.exactScale, p),
+            });
+            const at = this.cache.get(p);
+            at.nodes = this.sameNodes ? at.exact
+                : weighted(this.floatPoints, this.floatScale, p);
+        }
+        return this.cache.get(p);
+    }
+}
 
 // x - y * 2^p of two {value, bound}, or of a rational (exact).
 function minus(x, y, p) {
