@@ -77,6 +77,13 @@ describe('the page served over HTTP', () => {
                            Number(results('0', '1', '10').exact)) < 1e-5, line);
         assert.equal(await answerFor(page, '0', '1', String(limit + 1)),
                      refused('tooManySteps'));
+        // The slider, which cannot show the number refused, stays at the
+        // limit; so for 0 steps at 1.
+        const slider = page.locator('#suwak');
+        assert.equal(await slider.getAttribute('aria-valuetext'), pl.steps(limit));
+        await answerFor(page, '0', '1', '1');
+        await answerFor(page, '0', '1', '0');
+        assert.equal(await slider.getAttribute('aria-valuetext'), pl.steps(1));
     });
 
     // What the page cannot pass as one answer it refuses itself, and the
@@ -424,6 +431,7 @@ describe('a new result', () => {
         await page.locator('#skopiowano', { hasText: pl.copied }).waitFor();
         await answerFor(page, '0.5', '1', '10');
         assert.equal(await page.locator('#a').getAttribute('aria-invalid'), null);
+        assert.equal(await page.locator('#a').getAttribute('aria-describedby'), null);
         assert.equal(await page.locator('#skopiowano').textContent(), '');
         assert.equal(await page.locator('#jezyki a[hreflang=en]').getAttribute('href'),
                      query('0.5', '1', '10') + '&lang=en');
