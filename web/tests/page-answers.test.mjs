@@ -78,12 +78,26 @@ describe('the page served over HTTP', () => {
         assert.equal(await answerFor(page, '0', '1', String(limit + 1)),
                      refused('tooManySteps'));
         // The slider, which cannot show the number refused, stays at the
-        // limit; so for 0 steps at 1.
+        // limit, at its right end; so for 0 steps at 1, at its left end.
         const slider = page.locator('#suwak');
-        assert.equal(await slider.getAttribute('aria-valuetext'), pl.steps(limit));
+        const stands = async () => [await slider.inputValue(),
+                                    await slider.getAttribute('aria-valuetext')];
+        assert.deepEqual(await stands(), [await slider.getAttribute('max'), pl.steps(limit)]);
         await answerFor(page, '0', '1', '1');
         await answerFor(page, '0', '1', '0');
-        assert.equal(await slider.getAttribute('aria-valuetext'), pl.steps(1));
+        assert.deepEqual(await stands(), ['0', pl.steps(1)]);
+    });
+
+    // Where the program reads only part of the third field as its number
+    // of steps, the slider and the steppers cannot move what it read:
+    // they are off until the field holds a number of steps again.
+    test('a number of steps read from part of the field turns the slider off', async () => {
+        const controls = () => Promise.all(['#suwak', '#mniej', '#wiecej'].map((id) =>
+            page.locator(id).isDisabled()));
+        await answerFor(page, '0', '1', '10abc');
+        assert.deepEqual(await controls(), [true, true, true]);
+        await answerFor(page, '0', '1', '10');
+        assert.deepEqual(await controls(), [false, false, false]);
     });
 
     // What the page cannot pass as one answer it refuses itself, and the
