@@ -37,6 +37,10 @@ describe('a link', () => {
         assert.equal(await page.locator('#n').inputValue(), '');
         assert.equal(await page.locator('#wiersz').textContent(), '');
         assert.equal(new URL(page.url()).search, '?a=2&b=5');
+        // With no computation shown, the address names the language only.
+        await page.locator('#jezyki a[hreflang=en]').click();
+        await page.waitForURL((url) => url.search === '?lang=en');
+        assert.equal(await page.locator('#a').inputValue(), '2');
         await page.close();
     });
 
