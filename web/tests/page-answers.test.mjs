@@ -100,6 +100,14 @@ describe('the page served over HTTP', () => {
         assert.deepEqual(await controls(), [false, false, false]);
     });
 
+    // The fields then hold the answers as the page passed them, trimmed.
+    test('the answers run trimmed, and the fields show them so', async () => {
+        await ask(page, ' 0\t', '1 ', '\t10');
+        await lineFor(page, query('0', '1', '10'));
+        assert.deepEqual(await Promise.all(['#a', '#b', '#n'].map((id) =>
+            page.locator(id).inputValue())), ['0', '1', '10']);
+    });
+
     // What the page cannot pass as one answer it refuses itself, and the
     // program does not run: an empty field, and one with the program's
     // white space inside, a line break among it.  The page trims only the

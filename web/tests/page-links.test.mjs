@@ -37,10 +37,16 @@ describe('a link', () => {
         assert.equal(await page.locator('#n').inputValue(), '');
         assert.equal(await page.locator('#wiersz').textContent(), '');
         assert.equal(new URL(page.url()).search, '?a=2&b=5');
-        // With no computation shown, the address names the language only.
+        // With no computation shown, the address names the language only,
+        // and the link of the language is marked as the current one.
         await page.locator('#jezyki a[hreflang=en]').click();
         await page.waitForURL((url) => url.search === '?lang=en');
         assert.equal(await page.locator('#a').inputValue(), '2');
+        assert.equal(await page.locator('#jezyki a[hreflang=en]').getAttribute('aria-current'),
+                     'true');
+        // A stepper computes from where the slider stands.
+        await page.locator('#wiecej').click();
+        await page.locator('#wiersz[data-zapytanie^="?a=2&b=5&n="]').waitFor();
         await page.close();
     });
 
@@ -120,6 +126,11 @@ describe('the language', () => {
             assert.deepEqual(links, languages.map((other) =>
                 [other.lang, other.name, other === texts]));
             assert.equal(await page.locator('#wiersz').getAttribute('lang'), 'pl');
+            // The names that a screen reader gives the controls.
+            const names = await Promise.all(['#jezyki', '#suwak', '#mniej', '#wiecej'].map(
+                (id) => page.locator(id).getAttribute('aria-label')));
+            assert.deepEqual(names, [texts.languages, texts.sliderLabel, texts.fewerSteps,
+                                     texts.moreSteps]);
             assert.deepEqual(record.errors, []);
             await page.close();
         });
@@ -159,7 +170,12 @@ describe('the slider', () => {
             const slider = page.getByRole('slider');
             assert.equal(await slider.getAttribute('aria-valuetext'), '20 kroków');
             await slider.focus();
-            await slider.press('ArrowRight');
+            // Said at once, in the key's own task, before the computation.
+            assert.equal(await slider.evaluate((e) => {
+                e.dispatchEvent(new KeyboardEvent('keydown', {
+                    key: 'ArrowRight', bubbles: true, cancelable: true }));
+                return e.getAttribute('aria-valuetext');
+            }), '21 kroków');
             assert.equal(await lineFor(page, query('0', '10', '21')),
                          results('0', '10', '21').line);
             assert.equal(await page.locator('#n').inputValue(), '21');
