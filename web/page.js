@@ -135,12 +135,8 @@ function listenToFigures(page) {
         figure.classList.toggle('z-tabela', table.open);
         redrawFigures(page);
     };
-    el.table.addEventListener('toggle', () => {
-        tableToggled(el.ruleFigure, el.table);
-        if (el.table.open && page.shown !== null && page.shown.points) {
-            simpsonPointsTable.fill(el.tableBody, page.shown.points, page.texts);
-        }
-    });
+    // The rule's picture drawn anew fills its table where that is open.
+    el.table.addEventListener('toggle', () => tableToggled(el.ruleFigure, el.table));
     el.data.addEventListener('toggle', () => {
         tableToggled(el.errorFigure, el.data);
         if (el.data.open && page.errors !== null) {

@@ -37,6 +37,8 @@ describe('a link', () => {
         assert.equal(await page.locator('#n').inputValue(), '');
         assert.equal(await page.locator('#wiersz').textContent(), '');
         assert.equal(new URL(page.url()).search, '?a=2&b=5');
+        // The field that the link lacks has the focus.
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'n');
         // With no computation shown, the address names the language only,
         // and the link of the language is marked as the current one.
         await page.locator('#jezyki a[hreflang=en]').click();
@@ -47,6 +49,18 @@ describe('a link', () => {
         // A stepper computes from where the slider stands.
         await page.locator('#wiecej').click();
         await page.locator('#wiersz[data-zapytanie^="?a=2&b=5&n="]').waitFor();
+        await page.close();
+    });
+
+    // With two answers missing, the first of them has the focus; one name
+    // the page does not know is said as several are.
+    test('with two answers missing waits in the first', async () => {
+        const { page } = await open(shared, shared.base + '?a=2');
+        await page.locator('#o-odnosniku', { hasText: 'W odnośniku brakuje' }).waitFor();
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'b');
+        assert.equal(await page.locator('#wiersz').textContent(), '');
+        await page.goto(shared.base + '?x=1');
+        await page.locator('#o-odnosniku', { hasText: 'Strona nie zna parametrów' }).waitFor();
         await page.close();
     });
 
@@ -94,6 +108,26 @@ describe('a link', () => {
         await context.close();
     });
 
+    // Where the clipboard refuses the link, or there is none, the page
+    // shows the link to copy by hand.
+    for (const [how, script] of [['refuses', () => {
+        navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));
+    }], ['is missing', () => {
+        Object.defineProperty(navigator, 'clipboard', { value: undefined });
+    }]]) {
+        test(`is shown where the clipboard ${how}`, async () => {
+            const page = await shared.browser.newPage();
+            await page.addInitScript(script);
+            await open(shared, shared.base + '?a=0&b=3&n=4', page);
+            await lineFor(page, query('0', '3', '4'));
+            await page.locator('#kopiuj').click();
+            await page.locator('#skopiowano', { hasText: 'Odnośnik: ' }).waitFor();
+            assert.equal(await page.locator('#skopiowano').textContent(),
+                         'Odnośnik: ' + page.url());
+            await page.close();
+        });
+    }
+
     test('Back returns to the earlier computation', async () => {
         const { page } = await open(shared, shared.base);
         await lineFor(page, query('0', '1', '10'));
@@ -101,6 +135,14 @@ describe('a link', () => {
         await page.goBack();
         assert.equal(await lineFor(page, query('0', '1', '10')), results('0', '1', '10').line);
         assert.equal(await page.locator('#n').inputValue(), '10');
+        // Back to an entry of another language shows the page in it.
+        await answerFor(page, '0', '1', '1');
+        await page.locator('#jezyki a[hreflang=en]').click();
+        await page.waitForURL((url) => url.search === query('0', '1', '1') + '&lang=en');
+        await page.goBack();
+        await lineFor(page, query('0', '1', '10'));
+        await page.waitForFunction(() => document.documentElement.lang === 'pl');
+        assert.equal(await page.title(), languages[0].title);
         await page.close();
     });
 });

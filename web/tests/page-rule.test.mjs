@@ -9,6 +9,7 @@ import assert from 'node:assert/strict';
 import { answerFor, limitOf, lineFor, marks, open, query, session, settled } from './page.mjs';
 import * as integral from '../integral.js';
 import { expected as results } from './results.mjs';
+import pl from '../texts-pl.js';
 
 const shared = session('rule');
 
@@ -254,6 +255,19 @@ describe('the rule\'s picture', () => {
                 await own.close();
             });
     }
+
+    // A saved figure's answers line cuts an answer of more than 40
+    // characters at 40, with an ellipsis, and keeps one of 40 whole.
+    test('a saved figure cuts a long answer at 40 characters', async () => {
+        const a = '0.' + '0'.repeat(38);
+        const b = '1.' + '0'.repeat(39);
+        const { page: own } = await open(shared, shared.base + query(a, b, '2'));
+        await settled(own, query(a, b, '2'));
+        const read = await readAlone((await savedBy(own, '#zapisz-regule-svg')).text);
+        assert.ok(read.all.replace(/\s+/g, ' ').includes(pl.answers(a, b.slice(0, 40) + '…', '2')),
+                  read.all);
+        await own.close();
+    });
 
     // Each figure saved for a slide: its picture as SVG that stands alone
     // (its own colours, its title, the answers, the program's line and

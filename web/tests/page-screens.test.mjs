@@ -213,6 +213,16 @@ describe('on every screen', () => {
                 assert.ok(box[0] <= box[1], `${table}: ${box[0]} px of table in ${box[1]}`);
                 const least = await page.evaluate(smallestText);
                 assert.ok(least >= 12, `${table} open: figure text of ${least} px`);
+                // Each figure drawn anew, as wide in its units as it stands.
+                const widths = await page.evaluate(() => [...document.querySelectorAll('svg')]
+                    .map((svg) => {
+                        const style = getComputedStyle(svg);
+                        return [Math.round(svg.getBoundingClientRect().width -
+                                           parseFloat(style.borderLeftWidth) -
+                                           parseFloat(style.borderRightWidth)),
+                                svg.viewBox.baseVal.width];
+                    }));
+                widths.forEach(([stands, drawn]) => assert.equal(drawn, stands, table));
                 await page.locator(`${table} summary`).click();
             }
             await page.close();
