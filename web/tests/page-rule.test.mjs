@@ -51,6 +51,38 @@ async function readAlone(text) {
     return read;
 }
 
+// What the readout of a point gets wrong, in words: its ring off the
+// point's dot, its lines outside the frame, over one another, out of
+// order or over the point.
+function readoutMisplaced() {
+    const svg = document.getElementById('rysunek');
+    const faults = [];
+    const i = Number(svg.dataset.wskazany);
+    const pieces = [...svg.querySelector(i % 2 === 0 ? '.wezly' : '.srodki')
+        .getAttribute('d').matchAll(/M([-\d.e]+),([-\d.e]+) a([\d.e]+)/g)]
+        .map((m) => [Number(m[1]) + Number(m[3]), Number(m[2])]);
+    const ring = svg.querySelector('.wskazany');
+    const [cx, cy] = [ring.cx.baseVal.value, ring.cy.baseVal.value];
+    if (!pieces.some(([x, y]) => Math.abs(x - cx) < 0.01 && Math.abs(y - cy) < 0.01)) {
+        faults.push(`the ring at ${cx}, ${cy} on no dot`);
+    }
+    const frame = svg.querySelector('.ramka').getBBox();
+    const lines = [...svg.querySelectorAll('.wskazanie tspan')].map((t) => t.getBBox());
+    lines.forEach((b, k) => {
+        if (b.x < frame.x || b.y < frame.y || b.x + b.width > frame.x + frame.width ||
+            b.y + b.height > frame.y + frame.height) {
+            faults.push(`line ${k} outside the frame`);
+        }
+        if (b.x <= cx && cx <= b.x + b.width && b.y <= cy && cy <= b.y + b.height) {
+            faults.push(`line ${k} over the point`);
+        }
+        if (k > 0 && b.y < lines[k - 1].y + lines[k - 1].height - 2) {
+            faults.push(`line ${k} not below line ${k - 1}`);
+        }
+    });
+    return faults;
+}
+
 describe('the rule\'s picture', () => {
     let page;
     let limit;
@@ -152,14 +184,24 @@ describe('the rule\'s picture', () => {
         // The midpoint of the first step, 0.25, a quarter across.
         await page.mouse.move(box.x + box.width / 4, box.y + box.height / 2);
         assert.deepEqual(await readout(), said(1));
+        assert.deepEqual(await page.evaluate(readoutMisplaced), []);
         // Beside the end nodes, on the frame, outside it: those nodes.
         await page.mouse.move(box.x - 8, box.y + box.height / 2);
         assert.deepEqual(await readout(), said(0));
+        assert.deepEqual(await page.evaluate(readoutMisplaced), []);
         await page.mouse.move(box.x + box.width + 8, box.y + box.height / 2);
         assert.deepEqual(await readout(), said(4));
+        assert.deepEqual(await page.evaluate(readoutMisplaced), []);
         // A mouse that leaves takes the readout with it.
         await page.mouse.move(box.x - 30, box.y - 30);
         assert.ok(await page.locator('#rysunek .wskazanie').isHidden());
+        // Points high and low in the frame, to either side: each readout
+        // beside its point, inside the frame.
+        await answerFor(page, '-3', '1', '4');
+        for (let k = 0; k <= 8; k++) {
+            await page.mouse.move(box.x + box.width * k / 8, box.y + box.height / 2);
+            assert.deepEqual(await page.evaluate(readoutMisplaced), [], `point ${k}`);
+        }
     });
 
     // Each table that scrolls takes the keyboard: the next Tab after its
@@ -550,6 +592,7 @@ describe('on a phone', () => {
                       `tap at ${across}: the readout from ${label.x} to ` +
                       `${label.x + label.width}, the picture from ${frame.x} to ` +
                       `${frame.x + frame.width}`);
+            assert.deepEqual(await page.evaluate(readoutMisplaced), [], `tap at ${across}`);
         }
         await context.close();
     });
