@@ -10,9 +10,8 @@ import en from '../texts-en.js';
 import pl from '../texts-pl.js';
 import { refused } from './messages.mjs';
 import { expected as results } from './results.mjs';
-import { answerFor, ask, heard, limitOf, lineFor, listen, marks, open, query, saidFor, session,
-         settled }
-    from './page.mjs';
+import { answerFor, ask, limitOf, lineFor, listen, marks, open, query, saidFor, session,
+         settled, withClipboard } from './page.mjs';
 
 const shared = session('answers');
 
@@ -442,11 +441,7 @@ describe('the page\'s timing marks', () => {
 // and the links to the other languages carry the new answers.
 describe('a new result', () => {
     test('clears what the earlier computation left, and moves the links', async () => {
-        const context = await shared.browser.newContext();
-        await context.grantPermissions(['clipboard-read', 'clipboard-write'],
-                                       { origin: shared.base });
-        const page = await context.newPage();
-        await page.goto(shared.base + '?a=0,5&b=1&n=10');
+        const { context, page } = await withClipboard(shared, shared.base + '?a=0,5&b=1&n=10');
         await page.locator('#odpowiedz.odmowa').waitFor();
         assert.equal(await page.locator('#a').getAttribute('aria-invalid'), 'true');
         await page.locator('#kopiuj').click();

@@ -9,7 +9,7 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { languages } from '../languages.js';
 import { expected as results } from './results.mjs';
-import { answerFor, ask, limitOf, lineFor, marks, open, query, session, settled }
+import { answerFor, limitOf, lineFor, marks, open, query, session, settled, withClipboard }
     from './page.mjs';
 
 // In a folder whose path is too long for Chromium's socket, as below a
@@ -91,11 +91,7 @@ describe('a link', () => {
     }
 
     test('is copied by a button, after a refusal too', async () => {
-        const context = await shared.browser.newContext();
-        await context.grantPermissions(['clipboard-read', 'clipboard-write'],
-                                       { origin: shared.base });
-        const page = await context.newPage();
-        await page.goto(shared.base + '?a=0&b=3&n=4');
+        const { context, page } = await withClipboard(shared, shared.base + '?a=0&b=3&n=4');
         await lineFor(page, query('0', '3', '4'));
         await page.locator('#kopiuj').click();
         await page.locator('#skopiowano', { hasText: 'Skopiowano odnośnik.' }).waitFor();

@@ -95,6 +95,18 @@ export async function open(shared, address, viewport = { width: 1280, height: 10
     return { page, record };
 }
 
+// A page at address, in a context of its own that may write and read
+// the clipboard, as the page's button for its link needs: {context,
+// page}, the context for the test to close.
+export async function withClipboard(shared, address) {
+    const context = await shared.browser.newContext();
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'],
+                                   { origin: shared.base });
+    const page = await context.newPage();
+    await page.goto(address);
+    return { context, page };
+}
+
 // Types the three answers as a user does and presses Enter.
 export async function ask(page, a, b, n) {
     await page.locator('#a').fill(a);
