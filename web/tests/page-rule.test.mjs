@@ -180,6 +180,8 @@ describe('the rule\'s picture', () => {
 
     test('a point shows its x and f(x) under the pointer', async () => {
         await answerFor(page, '0', '1', '2');
+        // No readout, not even its empty ring, before a point is pointed at.
+        assert.ok(await page.locator('#rysunek .wskazanie').isHidden());
         const box = await page.locator('#rysunek .ramka').boundingBox();
         // The midpoint of the first step, 0.25, a quarter across.
         await page.mouse.move(box.x + box.width / 4, box.y + box.height / 2);
