@@ -44,7 +44,9 @@ function showReadout(marks, drawn, texts, i) {
     });
     tip.style.display = '';
     const right = cx > (plot.left + plot.right) / 2;
-    const width = label.getBBox().width;
+    // The widest line: before its lines have an x, the text's box holds
+    // them side by side.
+    const width = Math.max(...lines.map((line) => line.getComputedTextLength()));
     const x = right ? Math.max(plot.left + 4 + width, cx - 10)
                     : Math.min(plot.right - 4 - width, cx + 10);
     const y = cy < plot.top + 60 ? Math.min(cy + 22, plot.bottom - 32)

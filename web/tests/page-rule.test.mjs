@@ -52,8 +52,9 @@ async function readAlone(text) {
 }
 
 // What the readout of a point gets wrong, in words: its ring off the
-// point's dot, its lines outside the frame, over one another, out of
-// order or over the point.
+// point's dot; the readout on the side with less room, or not above the
+// point where there is room; its lines outside the frame, over one
+// another, out of order or over the point.
 function readoutMisplaced() {
     const svg = document.getElementById('rysunek');
     const faults = [];
@@ -67,6 +68,16 @@ function readoutMisplaced() {
         faults.push(`the ring at ${cx}, ${cy} on no dot`);
     }
     const frame = svg.querySelector('.ramka').getBBox();
+    // The readout stands on the side of the point with more room: left of
+    // a point right of the frame's middle, right of the others.
+    const label = svg.querySelector('.wskazanie text').getBBox();
+    if (cx > frame.x + frame.width / 2 ? label.x + label.width > cx : label.x < cx) {
+        faults.push('the readout on the side with less room');
+    }
+    // Above the point, or below it where the frame has no room above.
+    if (label.y + label.height > cy && (label.y < cy || cy - frame.y >= label.height + 16)) {
+        faults.push('the readout not above the point');
+    }
     const lines = [...svg.querySelectorAll('.wskazanie tspan')].map((t) => t.getBBox());
     lines.forEach((b, k) => {
         if (b.x < frame.x || b.y < frame.y || b.x + b.width > frame.x + frame.width ||
@@ -549,18 +560,18 @@ describe('the rule\'s picture', () => {
 // frame wherever the point is; a few steps are set by a finger's taps on
 // targets of 44 pixels, one step each, down to 1.
 describe('on a phone', () => {
-    // The page on a phone of 360 by 740 at ?a=0&b=1&n=n, its line shown.
-    async function onPhone(n) {
+    // The page on a phone of 360 by 740 at ?a=a&b=b&n=n, its line shown.
+    async function onPhone(a, b, n) {
         const context = await shared.browser.newContext({
             viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true });
         const page = await context.newPage();
-        await page.goto(shared.base + `?a=0&b=1&n=${n}`);
-        await lineFor(page, query('0', '1', n));
+        await page.goto(shared.base + `?a=${a}&b=${b}&n=${n}`);
+        await lineFor(page, query(a, b, n));
         return { context, page };
     }
 
     test('the steppers set a few steps, one a tap', async () => {
-        const { context, page } = await onPhone('2');
+        const { context, page } = await onPhone('0', '1', '2');
         for (const id of ['#mniej', '#wiecej']) {
             const box = await page.locator(id).boundingBox();
             assert.ok(box.width >= 44 && box.height >= 44, `${id}: ${box.width} by ${box.height}`);
@@ -578,11 +589,19 @@ describe('on a phone', () => {
         await context.close();
     });
 
+    // Readouts short and long: those of -1e30 to 1e30, as wide as half the
+    // frame, stand inside it for the points either side of its middle too.
     test('a tap leaves the readout, inside the frame', async () => {
-        const { context, page } = await onPhone('4');
+        for (const [a, b, n, taps] of [['0', '1', '4', [0.01, 0.3, 0.5, 0.7, 0.99]],
+                                       ['-1e30', '1e30', '50', [0.01, 0.49, 0.51, 0.99]]]) {
+            await tapsLeaveReadouts(await onPhone(a, b, n), taps);
+        }
+    });
+
+    async function tapsLeaveReadouts({ context, page }, taps) {
         await page.locator('#rysunek').scrollIntoViewIfNeeded();
         const box = await page.locator('#rysunek .nakladka').boundingBox();
-        for (const across of [0.01, 0.3, 0.5, 0.7, 0.99]) {
+        for (const across of taps) {
             // Closed before each tap, so that the readout seen is the tap's.
             await page.locator('#rysunek').press('Escape');
             await page.locator('#rysunek .wskazanie').waitFor({ state: 'hidden' });
@@ -597,5 +616,5 @@ describe('on a phone', () => {
             assert.deepEqual(await page.evaluate(readoutMisplaced), [], `tap at ${across}`);
         }
         await context.close();
-    });
+    }
 });
