@@ -51,6 +51,13 @@ async function readAlone(text) {
     return read;
 }
 
+// The centres of a path of dots, each drawn as "Mx,y a..." from its left
+// edge: [[x, y]] in the picture's units.
+function centres(d) {
+    return [...d.matchAll(/M([-\d.e]+),([-\d.e]+) a([\d.e]+)/g)]
+        .map((m) => [Number(m[1]) + Number(m[3]), Number(m[2])]);
+}
+
 // What the readout of a point gets wrong, in words: its ring off the
 // point's dot; the readout on the side with less room, or not above the
 // point where there is room; its lines outside the frame, over one
@@ -150,6 +157,49 @@ describe('the rule\'s picture', () => {
 
     // A boundary between each two steps where they stand at least 12
     // pixels apart, and none where they would blur into a hatch.
+    // f's curve runs from the first node to the last, two vertices a unit
+    // across, each on f at its x by the scales that the nodes' dots give.
+    const f = (x) => Math.exp(-x * x) + 0.5 + Math.sin(x);
+    for (const [a, b, n] of [['0', '3', '4'], ['2.36', '-4.21', '13'], ['-1', '1', '100']]) {
+        test(`${a} ${b} ${n}: f's curve runs through f from end to end`, async () => {
+            await answerFor(page, a, b, n);
+            const vertices = await page.locator('#rysunek .funkcja').evaluate(
+                (curve) => [...curve.points].map((p) => [p.x, p.y]));
+            const dots = centres(await page.locator('#rysunek .wezly').getAttribute('d'));
+            const xs = dots.map((_, i) => Number(a) + i * (Number(b) - Number(a)) / Number(n));
+            const across = (dots[n][0] - dots[0][0]) / (xs[n] - xs[0]);
+            const x = (X) => xs[0] + (X - dots[0][0]) / across;
+            // Up the page by the two nodes whose f lies furthest apart.
+            const byF = xs.map((_, i) => i).sort((i, j) => f(xs[i]) - f(xs[j]));
+            const [low, high] = [byF[0], byF.at(-1)];
+            const up = (dots[high][1] - dots[low][1]) / (f(xs[high]) - f(xs[low]));
+            const Y = (v) => dots[low][1] + (v - f(xs[low])) * up;
+            const left = Math.min(dots[0][0], dots[n][0]);
+            const right = Math.max(dots[0][0], dots[n][0]);
+            assert.ok(Math.abs(vertices[0][0] - left) < 0.5, `the curve starts at ${vertices[0][0]}`);
+            assert.ok(Math.abs(vertices.at(-1)[0] - right) < 0.5,
+                      `the curve ends at ${vertices.at(-1)[0]}, the last node at ${right}`);
+            vertices.forEach(([X, y], k) => {
+                if (k > 0) {
+                    const gap = X - vertices[k - 1][0];
+                    assert.ok(gap > 0 && gap <= 0.6, `vertex ${k}: ${gap} units on`);
+                }
+                assert.ok(Math.abs(y - Y(f(x(X)))) < 0.5, `vertex ${k} at ${X}, ${y}: ` +
+                          `f there at ${Y(f(x(X)))}`);
+            });
+        });
+    }
+
+    // Floats 2 apart, steps of 3.33: the program's last node is 16777228,
+    // beyond b, and the picture widens to hold it.
+    test('a node beyond b stands inside the frame', async () => {
+        await answerFor(page, '16777216', '16777226', '3');
+        const frame = await page.locator('#rysunek .ramka').evaluate((r) => r.getBBox());
+        const dots = centres(await page.locator('#rysunek .wezly').getAttribute('d'));
+        assert.deepEqual(dots.filter(([x]) => x < frame.x - 0.01 ||
+                                             x > frame.x + frame.width + 0.01), []);
+    });
+
     test('the steps\' boundaries stand apart or are not drawn', async () => {
         await answerFor(page, '0', '3', '4');
         assert.equal(await marks(page, 'granice-krokow'), 3);
@@ -594,7 +644,10 @@ describe('on a phone', () => {
     test('a tap leaves the readout, inside the frame', async () => {
         for (const [a, b, n, taps] of [['0', '1', '4', [0.01, 0.3, 0.5, 0.7, 0.99]],
                                        ['-1e30', '1e30', '50', [0.01, 0.49, 0.51, 0.99]]]) {
-            await tapsLeaveReadouts(await onPhone(a, b, n), taps);
+            const phone = await onPhone(a, b, n);
+            // The lines that come with the error figure move the picture.
+            await settled(phone.page, query(a, b, n));
+            await tapsLeaveReadouts(phone, taps);
         }
     });
 
