@@ -265,6 +265,10 @@ describe('the rule\'s picture', () => {
             await page.mouse.move(box.x + box.width * k / 8, box.y + box.height / 2);
             assert.deepEqual(await page.evaluate(readoutMisplaced), [], `point ${k}`);
         }
+        // Over 0 steps, the one point is read anywhere across.
+        await answerFor(page, '2', '2', '0');
+        await page.mouse.move(box.x + box.width / 4, box.y + box.height / 2);
+        assert.deepEqual((await readout()).slice(0, 2), ['koniec kroku', 'x = 2']);
     });
 
     // Each table that scrolls takes the keyboard: the next Tab after its
@@ -476,7 +480,8 @@ describe('the rule\'s picture', () => {
         const moves = [
             [['End'], 4], [['Home'], 0], [['ArrowRight'], 0], [['ArrowLeft'], 0],
             [['ArrowRight', 'ArrowRight'], 1], [['ArrowRight', 'ArrowUp'], 1],
-            [['End', 'ArrowDown'], 3], [['PageUp'], 0], [['End', 'PageDown'], 3],
+            [['End', 'ArrowDown'], 3], [['End', 'ArrowLeft'], 3], [['PageUp'], 0],
+            [['End', 'ArrowRight'], 4], [['End', 'PageUp'], 4], [['End', 'PageDown'], 3],
         ];
         for (const [keys, point] of moves) {
             // A picture drawn anew for each.
@@ -486,25 +491,46 @@ describe('the rule\'s picture', () => {
             });
             await answerFor(page, '0', '1', '2');
             await page.locator('#rysunek').focus();
+            // The keys the picture takes do not scroll the page.
+            const scrolled = await page.evaluate(() => scrollY);
             for (const key of keys) {
                 await page.keyboard.press(key);
             }
             assert.deepEqual(await readout(), said(point), keys.join(' '));
+            assert.equal(await page.evaluate(() => scrollY), scrolled, keys.join(' '));
         }
         assert.equal(await page.locator('#odczyt-punktu').textContent(),
                      said(3).join(', '));
-        // Page Up over 499 steps: a tenth of the 999 points a press.
-        await answerFor(page, '0', '1', '499');
-        await page.locator('#rysunek').focus();
-        await page.keyboard.press('Home');
-        await page.keyboard.press('PageUp');
-        assert.equal(await page.locator('#rysunek').getAttribute('data-wskazany'), '100');
-        // Escape closes the readout; the next key goes on from its point.
+        // Page Up over 499 steps: a tenth of the 999 points a press, from
+        // before the first point as from it; over 1 step, one point.
+        const pointed = () => page.locator('#rysunek').getAttribute('data-wskazany');
+        for (const [n, keys, point] of [['499', ['PageUp'], '99'], ['1', ['Home', 'PageUp'], '1'],
+                                        ['499', ['Home', 'PageUp'], '100']]) {
+            await answerFor(page, '0', '1', n);
+            await page.locator('#rysunek').focus();
+            for (const key of keys) {
+                await page.keyboard.press(key);
+            }
+            assert.equal(await pointed(), point, `${n} steps: ${keys.join(' ')}`);
+        }
+        // Escape closes the readout, and is the picture's alone; the next
+        // key goes on from its point.
+        await page.evaluate(() => document.addEventListener('keydown', (event) => {
+            document.body.dataset.taken = String(event.defaultPrevented);
+        }, { once: true }));
         await page.keyboard.press('Escape');
         assert.ok(await page.locator('#rysunek .wskazanie').isHidden());
+        assert.equal(await page.locator('body').getAttribute('data-taken'), 'true');
         await page.keyboard.press('ArrowRight');
         assert.ok(await page.locator('#rysunek .wskazanie').isVisible());
-        assert.equal(await page.locator('#rysunek').getAttribute('data-wskazany'), '101');
+        assert.equal(await pointed(), '101');
+        // x and f(x) each to nine digits, as the table of points has them.
+        const ten = results('0', '1', '10').points;
+        await answerFor(page, '0', '1', '10');
+        await page.locator('#rysunek').focus();
+        await page.keyboard.press('Home');
+        await page.keyboard.press('ArrowRight');
+        assert.deepEqual(await readout(), ['środek kroku', `x = ${ten[1].x}`, `f(x) = ${ten[1].fx}`]);
     });
 
     // The table of the rule's points, folded until opened: every point
