@@ -5,11 +5,12 @@
 import * as D from './draw.js';
 import * as simpsonIntegral from './integral.js';
 
-// The indices of the points whose x and f(x) are both finite.
+// The indices of the points whose x is finite: f(x) is finite there
+// too, as e^(-x²) and sin x are.
 function finiteIndices(points) {
     const finite = [];
     points.x.forEach((x, i) => {
-        if (isFinite(x) && isFinite(points.fx[i])) {
+        if (isFinite(x)) {
             finite.push(i);
         }
     });
@@ -23,7 +24,7 @@ function readoutMarks(svg) {
     tip.style.display = 'none';
     const ring = D.element(tip, 'circle', { class: 'wskazany', r: 6 });
     const label = D.element(tip, 'text', { class: 'etykieta' });
-    const lines = [0, 1, 2].map(() => D.element(label, 'tspan', {}));
+    const lines = Array.from({ length: 3 }, () => D.element(label, 'tspan', {}));
     return { tip, ring, label, lines };
 }
 
@@ -49,8 +50,9 @@ function showReadout(marks, drawn, texts, i) {
     const width = Math.max(...lines.map((line) => line.getComputedTextLength()));
     const x = right ? Math.max(plot.left + 4 + width, cx - 10)
                     : Math.min(plot.right - 4 - width, cx + 10);
-    const y = cy < plot.top + 60 ? Math.min(cy + 22, plot.bottom - 32)
-                                 : Math.max(cy - 40, plot.top + 14);
+    // Above the point, or below it where the frame has no room above;
+    // the frame is tall enough for either.
+    const y = cy < plot.top + 60 ? cy + 22 : cy - 40;
     label.setAttribute('text-anchor', right ? 'end' : 'start');
     lines.forEach((line, k) => {
         line.setAttribute('x', x);

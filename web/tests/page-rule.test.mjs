@@ -75,10 +75,12 @@ function readoutMisplaced() {
         faults.push(`the ring at ${cx}, ${cy} on no dot`);
     }
     const frame = svg.querySelector('.ramka').getBBox();
-    // The readout stands on the side of the point with more room: left of
-    // a point right of the frame's middle, right of the others.
+    // The readout stands on the side of the point with more room: its
+    // middle left of a point right of the frame's middle, right of the
+    // others.
     const label = svg.querySelector('.wskazanie text').getBBox();
-    if (cx > frame.x + frame.width / 2 ? label.x + label.width > cx : label.x < cx) {
+    const middle = label.x + label.width / 2;
+    if (cx > frame.x + frame.width / 2 ? middle > cx : middle < cx) {
         faults.push('the readout on the side with less room');
     }
     // Above the point, or below it where the frame has no room above.
@@ -665,34 +667,37 @@ describe('on a phone', () => {
         await context.close();
     });
 
-    // Readouts short and long: those of -1e30 to 1e30, as wide as half the
-    // frame, stand inside it for the points either side of its middle too.
+    // Readouts short and long, tapped across the picture (beside the end
+    // nodes too) or across the frame: those of -1e30 to 1e30, as wide as
+    // half the frame, stand inside it for the points either side of its
+    // middle too.
     test('a tap leaves the readout, inside the frame', async () => {
-        for (const [a, b, n, taps] of [['0', '1', '4', [0.01, 0.3, 0.5, 0.7, 0.99]],
-                                       ['-1e30', '1e30', '50', [0.01, 0.49, 0.51, 0.99]]]) {
+        for (const [a, b, n, across, taps] of [
+            ['0', '1', '4', '.nakladka', [0.01, 0.3, 0.5, 0.7, 0.99]],
+            ['-1e30', '1e30', '50', '.ramka', [0.01, 0.49, 0.51, 0.99]]]) {
             const phone = await onPhone(a, b, n);
             // The lines that come with the error figure move the picture.
             await settled(phone.page, query(a, b, n));
-            await tapsLeaveReadouts(phone, taps);
+            await tapsLeaveReadouts(phone, across, taps);
         }
     });
 
-    async function tapsLeaveReadouts({ context, page }, taps) {
+    async function tapsLeaveReadouts({ context, page }, across, taps) {
         await page.locator('#rysunek').scrollIntoViewIfNeeded();
-        const box = await page.locator('#rysunek .nakladka').boundingBox();
-        for (const across of taps) {
+        const box = await page.locator('#rysunek ' + across).boundingBox();
+        for (const tap of taps) {
             // Closed before each tap, so that the readout seen is the tap's.
             await page.locator('#rysunek').press('Escape');
             await page.locator('#rysunek .wskazanie').waitFor({ state: 'hidden' });
-            await page.touchscreen.tap(box.x + box.width * across, box.y + box.height / 2);
+            await page.touchscreen.tap(box.x + box.width * tap, box.y + box.height / 2);
             await page.locator('#rysunek .wskazanie').waitFor();
             const label = await page.locator('#rysunek .wskazanie text').boundingBox();
             const frame = await page.locator('#rysunek').boundingBox();
             assert.ok(label.x >= frame.x && label.x + label.width <= frame.x + frame.width,
-                      `tap at ${across}: the readout from ${label.x} to ` +
+                      `tap at ${tap}: the readout from ${label.x} to ` +
                       `${label.x + label.width}, the picture from ${frame.x} to ` +
                       `${frame.x + frame.width}`);
-            assert.deepEqual(await page.evaluate(readoutMisplaced), [], `tap at ${across}`);
+            assert.deepEqual(await page.evaluate(readoutMisplaced), [], `tap at ${tap}`);
         }
         await context.close();
     }
