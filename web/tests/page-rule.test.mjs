@@ -233,6 +233,43 @@ describe('the rule\'s picture', () => {
         assert.ok(start > end, drawn.arrow);
     });
 
+    // The arrow of the direction, above the frame with a and b: a level
+    // shaft from beside a to beside b, and a head of two equal strokes
+    // that meet at its end, one above the shaft and one below.  None
+    // where a is b.
+    for (const [a, b, n] of [['0', '3', '4'], ['3', '0', '4'], ['2', '2', '0']]) {
+        test(`${a} ${b} ${n}: the arrow runs from a to b`, async () => {
+            await answerFor(page, a, b, n);
+            const drawn = await page.locator('#rysunek').evaluate((svg) => ({
+                ends: [...svg.querySelectorAll('.koniec')].map((e) => [
+                    Number(e.getAttribute('x')), e.getBBox().y + e.getBBox().height]),
+                top: svg.querySelector('.ramka').getBBox().y,
+                arrow: svg.querySelector('.kierunek')?.getAttribute('d') ?? null,
+            }));
+            for (const [, bottom] of drawn.ends) {
+                assert.ok(bottom <= drawn.top + 1, `a or b down to ${bottom}, the frame at ${drawn.top}`);
+            }
+            if (a === b) {
+                assert.equal(drawn.arrow, null);
+                return;
+            }
+            const [[xa], [xb]] = drawn.ends;
+            const [from, to, head, meet, other] = [...drawn.arrow.matchAll(/([-\d.e]+),([-\d.e]+)/g)]
+                .map((m) => [Number(m[1]), Number(m[2])]);
+            const towards = Math.sign(xb - xa);
+            assert.ok((from[0] - xa) * towards > 4 && (from[0] - xa) * towards < 16, drawn.arrow);
+            assert.ok((xb - to[0]) * towards > 4 && (xb - to[0]) * towards < 16, drawn.arrow);
+            assert.equal(from[1], to[1], `a level shaft: ${drawn.arrow}`);
+            assert.ok(to[1] < drawn.top, `the shaft at ${to[1]}, the frame at ${drawn.top}`);
+            assert.deepEqual(meet, to, drawn.arrow);
+            assert.ok((to[0] - head[0]) * towards > 0, `the head points to b: ${drawn.arrow}`);
+            assert.equal(head[0], other[0], drawn.arrow);
+            assert.ok(head[1] < to[1] && other[1] > to[1] &&
+                      to[1] - head[1] === other[1] - to[1], `equal strokes: ${drawn.arrow}`);
+            assert.ok(other[1] <= drawn.top, `the head down to ${other[1]}, the frame at ${drawn.top}`);
+        });
+    }
+
     // The readout's three lines: the kind of point, x and f(x), the
     // program's floats; those of 0 to 1 in 2 steps from the table of
     // results.
