@@ -58,6 +58,30 @@ function centres(d) {
         .map((m) => [Number(m[1]) + Number(m[3]), Number(m[2])]);
 }
 
+// What the area under the parabolas gets wrong, in words: its outline
+// leaving the axis or not coming back to it, and the halves of its
+// colours not parted at the axis, from the frame's top and to its bottom.
+function areaOffAxis(svg) {
+    const faults = [];
+    const axis = Number(svg.querySelector('.os-zero').getAttribute('y1'));
+    const frame = svg.querySelector('.ramka').getBBox();
+    const d = svg.querySelector('.pole-pod').getAttribute('d');
+    const ys = [...d.matchAll(/[ML]([-\d.e]+),([-\d.e]+)/g)].map((m) => Number(m[2]));
+    if (ys[0] !== axis || ys.at(-1) !== axis || !d.endsWith('Z')) {
+        faults.push(`the outline from ${ys[0]} to ${ys.at(-1)}, the axis at ${axis}`);
+    }
+    const half = (id) => svg.querySelector(`#${id} rect`).getBBox();
+    const [above, below] = [half('nad-osia'), half('pod-osia')];
+    if (above.y !== frame.y || Math.abs(above.y + above.height - axis) > 0.01 ||
+        Math.abs(below.y - axis) > 0.01 ||
+        Math.abs(below.y + below.height - frame.y - frame.height) > 0.01 ||
+        above.x !== frame.x || below.x !== frame.x ||
+        above.width !== frame.width || below.width !== frame.width) {
+        faults.push('the colours not parted at the axis');
+    }
+    return faults;
+}
+
 // What the readout of a point gets wrong, in words: its ring off the
 // point's dot; the readout on the side with less room, or not above the
 // point where there is room; its lines outside the frame, over one
@@ -149,6 +173,9 @@ describe('the rule\'s picture', () => {
                 const below = above === 'pole-dodatnie' ? 'pole-ujemne' : 'pole-dodatnie';
                 assert.deepEqual(halves, [['url(#nad-osia)', `pole-pod ${above}`],
                                           ['url(#pod-osia)', `pole-pod ${below}`]]);
+            }
+            if (parabolas > 0) {
+                assert.deepEqual(await figure.evaluate(areaOffAxis), [], `${a} ${b} ${n}`);
             }
             // Every coordinate is a number: nothing drawn at NaN.
             const markup = await figure.evaluate((svg) => svg.outerHTML);
