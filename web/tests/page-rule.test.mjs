@@ -219,6 +219,45 @@ describe('the rule\'s picture', () => {
         });
     }
 
+    // Every mark keeps off the frame's top and bottom by 5% of its height:
+    // f's curve, the dots and the parabolas, the one of -1.01 to 1.84 in 1
+    // step rising 7% of f's span above f's highest.  With the axis, they
+    // come within 10% of both.
+    for (const [a, b, n] of [['-1.01', '1.84', '1'], ['0', '3', '4'], ['2.36', '-4.21', '13']]) {
+        test(`${a} ${b} ${n}: every mark keeps off the frame's top and bottom`, async () => {
+            await answerFor(page, a, b, n);
+            const ys = await page.locator('#rysunek').evaluate((svg) => {
+                const along = [];
+                // Each parabola, a quadratic Bezier curve, at 100 places.
+                for (const m of svg.querySelector('.parabole').getAttribute('d')
+                    .matchAll(/M[-\d.e]+,([-\d.e]+) Q[-\d.e]+,([-\d.e]+) [-\d.e]+,([-\d.e]+)/g)) {
+                    const [y0, c, y1] = m.slice(1).map(Number);
+                    for (let t = 0; t <= 1; t += 0.01) {
+                        along.push((1 - t) * (1 - t) * y0 + 2 * t * (1 - t) * c + t * t * y1);
+                    }
+                }
+                const frame = svg.querySelector('.ramka').getBBox();
+                return { frame: { y: frame.y, height: frame.height }, along,
+                         axis: Number(svg.querySelector('.os-zero').getAttribute('y1')),
+                         curve: [...svg.querySelector('.funkcja').points].map((p) => p.y),
+                         dots: [...svg.querySelector('.wezly').getAttribute('d')
+                             .matchAll(/M[-\d.e]+,([-\d.e]+)/g)].map((m) => Number(m[1])) };
+            });
+            const { y, height } = ys.frame;
+            for (const [what, list] of Object.entries({ parabolas: ys.along, curve: ys.curve,
+                                                       dots: ys.dots })) {
+                const [top, bottom] = [Math.min(...list), Math.max(...list)];
+                assert.ok(top >= y + 0.05 * height && bottom <= y + 0.95 * height,
+                          `${what} from ${top} to ${bottom}, the frame from ${y} to ${y + height}`);
+            }
+            const all = [...ys.along, ...ys.curve, ...ys.dots, ys.axis];
+            const [top, bottom] = [Math.min(...all), Math.max(...all)];
+            assert.ok(top <= y + 0.1 * height && bottom >= y + 0.9 * height,
+                      `the marks and the axis from ${top} to ${bottom}, the frame from ${y} ` +
+                      `to ${y + height}`);
+        });
+    }
+
     // Floats 2 apart, steps of 3.33: the program's last node is 16777228,
     // beyond b, and the picture widens to hold it.
     test('a node beyond b stands inside the frame', async () => {
