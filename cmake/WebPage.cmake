@@ -113,7 +113,7 @@ if(BUILD_TESTING)
     set(quiet NO_COLOR=1 FORCE_COLOR=0)
     # The page's own arithmetic, its texts and its runner of the program,
     # under Node.js's test runner.
-    set(node_tests texts draw integral parts program sweep lines address fields)
+    set(node_tests texts draw integral parts program sweep lines address fields save)
     list(TRANSFORM node_tests PREPEND ${PROJECT_SOURCE_DIR}/web/tests/)
     list(TRANSFORM node_tests APPEND .test.mjs)
     add_test(NAME PageRunnerAndArithmetic

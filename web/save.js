@@ -36,15 +36,19 @@ export function csv(rows) {
         }).join(',')).join('\r\n') + '\r\n';
 }
 
-// The text of an element of the page, its superscripts (h<sup>4</sup>)
-// as the characters that stand for them (h⁴).
+// A superscript's text in the characters that stand raised: 10⁻⁴ for
+// the 10 and -4 of 10<sup>-4</sup>.
 const RAISED = { 0: '⁰', 1: '¹', 2: '²', 3: '³', 4: '⁴', 5: '⁵', 6: '⁶', 7: '⁷',
                8: '⁸', 9: '⁹', '-': '⁻', '−': '⁻', '+': '⁺' };
+export function raised(text) {
+    return [...text].map((c) => RAISED[c] ?? c).join('');
+}
+
+// The text of an element of the page, its superscripts (h<sup>4</sup>)
+// as the characters that stand for them (h⁴).
 function textOf(e) {
     const copy = e.cloneNode(true);
-    copy.querySelectorAll('sup').forEach((sup) => {
-        sup.replaceWith(sup.textContent.split('').map((c) => RAISED[c] || c).join(''));
-    });
+    copy.querySelectorAll('sup').forEach((sup) => sup.replaceWith(raised(sup.textContent)));
     return copy.textContent.replace(/\s+/g, ' ').trim();
 }
 
