@@ -212,7 +212,6 @@ export function mark(svg, n) {
     if (before !== null) {
         before.remove();
     }
-    svg.dataset.kroki = String(n);
     const drawn = svg.figureAxes;
     if (!drawn) {
         return;

@@ -97,10 +97,9 @@ function shade(svg, plot, list, sx, sy, reversed) {
     });
     d += ' L' + sx(list[list.length - 1].b) + ',' + zero + ' Z';
     const defs = D.element(svg, 'defs', {});
-    [{ id: 'nad-osia', y: plot.top, height: Math.max(0, zero - plot.top),
-       positive: !reversed },
-     { id: 'pod-osia', y: zero, height: Math.max(0, plot.bottom - zero),
-       positive: reversed }].forEach((half) => {
+    // The axis stands inside the frame, as the picture's range holds 0.
+    [{ id: 'nad-osia', y: plot.top, height: zero - plot.top, positive: !reversed },
+     { id: 'pod-osia', y: zero, height: plot.bottom - zero, positive: reversed }].forEach((half) => {
         const clip = D.element(defs, 'clipPath', { id: half.id });
         D.element(clip, 'rect', { x: plot.left, y: half.y,
                                   width: plot.right - plot.left,
@@ -121,7 +120,8 @@ function dots(svg, plot, points, sx, sy, n) {
     const ends = [];
     const middles = [];
     points.x.forEach((x, i) => {
-        if (!isFinite(x) || !isFinite(points.fx[i])) {
+        // f is finite wherever x is.
+        if (!isFinite(x)) {
             return;
         }
         (i % 2 === 0 ? ends : middles).push(
@@ -171,7 +171,6 @@ export function draw(svg, read, points, xs, fs, texts, showTrapezoids) {
         texts.ruleDescription(simpsonIntegral.printed(r.low, 6),
                               simpsonIntegral.printed(r.high, 6), list.length,
                               2 * list.length + 1, reversed));
-    svg.dataset.kroki = String(n);
     let yLow = 0;
     let yHigh = 0;
     fs.forEach((y) => {

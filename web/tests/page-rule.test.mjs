@@ -177,6 +177,13 @@ describe('the rule\'s picture', () => {
             if (parabolas > 0) {
                 assert.deepEqual(await figure.evaluate(areaOffAxis), [], `${a} ${b} ${n}`);
             }
+            // The description, for a screen reader: the points' count, and
+            // whether the interval is reversed.
+            const description = await figure.locator('desc').textContent();
+            if (parabolas > 0) {
+                assert.ok(description.includes(` przez ${2 * parabolas + 1} punktów`), description);
+            }
+            assert.equal(description.includes('odwrócony'), Number(a) > Number(b), description);
             // Every coordinate is a number: nothing drawn at NaN.
             const markup = await figure.evaluate((svg) => svg.outerHTML);
             assert.doesNotMatch(markup, /NaN|Infinity/);
@@ -221,9 +228,11 @@ describe('the rule\'s picture', () => {
 
     // Every mark keeps off the frame's top and bottom by 5% of its height:
     // f's curve, the dots and the parabolas, the one of -1.01 to 1.84 in 1
-    // step rising 7% of f's span above f's highest.  With the axis, they
-    // come within 10% of both.
-    for (const [a, b, n] of [['-1.01', '1.84', '1'], ['0', '3', '4'], ['2.36', '-4.21', '13']]) {
+    // step rising 7% of f's span above f's highest, and f of -6 to 6 in
+    // 1 step falling far below its parabola.  With the axis, they come
+    // within 10% of both.
+    for (const [a, b, n] of [['-1.01', '1.84', '1'], ['-6', '6', '1'], ['0', '3', '4'],
+                             ['2.36', '-4.21', '13']]) {
         test(`${a} ${b} ${n}: every mark keeps off the frame's top and bottom`, async () => {
             await answerFor(page, a, b, n);
             const ys = await page.locator('#rysunek').evaluate((svg) => {
@@ -260,8 +269,14 @@ describe('the rule\'s picture', () => {
 
     // Floats 2 apart, steps of 3.33: the program's last node is 16777228,
     // beyond b, and the picture widens to hold it.
-    test('a node beyond b stands inside the frame', async () => {
+    test('a node beyond b stands inside the frame, the ends to six digits', async () => {
         await answerFor(page, '16777216', '16777226', '3');
+        // Each end to six digits, as typed in the title, as drawn in the
+        // description.
+        assert.equal(await page.locator('#rysunek title').textContent(),
+                     'Reguła Simpsona: 3 kroki = 6 podprzedziałów, od 1.67772e+07 do 1.67772e+07');
+        assert.match(await page.locator('#rysunek desc').textContent(),
+                     /^Funkcja f na przedziale od 1\.67772e\+07 do 1\.67772e\+07;/);
         const frame = await page.locator('#rysunek .ramka').evaluate((r) => r.getBBox());
         const dots = centres(await page.locator('#rysunek .wezly').getAttribute('d'));
         assert.deepEqual(dots.filter(([x]) => x < frame.x - 0.01 ||
