@@ -103,7 +103,8 @@ function element(document, parent, name, attributes, text) {
 // dotted, in its colour.
 function swatch(document, parent, from, x, y) {
     const style = getComputedStyle(from);
-    if (style.borderTopStyle === 'none' || parseFloat(style.borderTopWidth) === 0) {
+    // A border of style none is 0 wide.
+    if (style.borderTopStyle === 'none') {
         element(document, parent, 'circle', { cx: x + 6, cy: y, r: 5,
                                                fill: style.backgroundColor });
         return;

@@ -508,6 +508,8 @@ describe('the rule\'s picture', () => {
         await settled(own, query('0', '1', '2'));
         const saved = (id) => savedBy(own, id);
         const line = results('0', '1', '2').line;
+        const texts = () => own.locator('svg text').count();
+        const before = await texts();
         for (const [id, title, legend] of [
             ['#zapisz-regule-svg', 'Regula-Simpsona-2-kroki-4-podprzedzialy-od-0-do-1',
              'parabola Simpsona'],
@@ -528,7 +530,14 @@ describe('the rule\'s picture', () => {
             assert.deepEqual([read.weights[heading], read.weights['Odpowiedzi: a = 0, b = 1, n = 2.'],
                               read.weights[line]], ['700', '400', '400'], `${id}: the weights`);
             assert.equal(read.ground, 'rgb(255, 255, 255)');
+            if (id === '#zapisz-blad-svg') {
+                // The legend's superscripts in raised characters.
+                assert.match(read.all, /h⁴/);
+                assert.match(read.all, /h²/);
+            }
         }
+        // Measuring the saved texts leaves nothing in the page's figures.
+        assert.equal(await texts(), before);
         const points = await saved('#zapisz-regule-csv');
         assert.equal(points.name,
                      'Regula-Simpsona-2-kroki-4-podprzedzialy-od-0-do-1_a=0_b=1_n=2.csv');
