@@ -44,6 +44,8 @@ async function readAlone(text) {
                     b.y + b.height > view.height;
             }).map((t) => t.textContent),
             ground: getComputedStyle(svg.querySelector('rect')).fill,
+            marks: [...svg.querySelector('g[transform]').querySelectorAll('*')].map((e) =>
+                [e.tagName, getComputedStyle(e).fill, getComputedStyle(e).stroke]),
             curve: [...svg.querySelectorAll('path')].map((p) => getComputedStyle(p).stroke),
         };
     });
@@ -515,6 +517,12 @@ describe('the rule\'s picture', () => {
              'parabola Simpsona'],
             ['#zapisz-blad-svg', 'Blad-wyniku-dla-1-do-' + await limitOf(own) + '-krokow',
              'nachylenie −2']]) {
+            // The picture's marks as the page draws them, but for the
+            // pointer's cover and readout.
+            const marks = await own.locator(id === '#zapisz-regule-svg' ? '#rysunek' : '#wykres-bledu')
+                .evaluate((svg) => [...svg.querySelectorAll('*')]
+                    .filter((e) => e.closest('title, desc, .nakladka, .wskazanie') === null)
+                    .map((e) => [e.tagName, getComputedStyle(e).fill, getComputedStyle(e).stroke]));
             const { name, text } = await saved(id);
             assert.equal(name, `${title}_a=0_b=1_n=2.svg`);
             assert.ok(text.startsWith('<?xml'), text.slice(0, 40));
@@ -530,6 +538,7 @@ describe('the rule\'s picture', () => {
             assert.deepEqual([read.weights[heading], read.weights['Odpowiedzi: a = 0, b = 1, n = 2.'],
                               read.weights[line]], ['700', '400', '400'], `${id}: the weights`);
             assert.equal(read.ground, 'rgb(255, 255, 255)');
+            assert.deepEqual(read.marks, marks, `${id}: the marks in the page's colours`);
             if (id === '#zapisz-blad-svg') {
                 // The legend's superscripts in raised characters.
                 assert.match(read.all, /h⁴/);
