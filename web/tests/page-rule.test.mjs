@@ -46,6 +46,16 @@ async function readAlone(text) {
             ground: getComputedStyle(svg.querySelector('rect')).fill,
             marks: [...svg.querySelector('g[transform]').querySelectorAll('*')].map((e) =>
                 [e.tagName, getComputedStyle(e).fill, getComputedStyle(e).stroke]),
+            // The texts about the picture: each above or below it, and
+            // their colours.
+            over: texts.filter((t) => {
+                const picture = svg.querySelector('g[transform]').getBoundingClientRect();
+                const b = t.getBoundingClientRect();
+                return t.closest('g[transform]') === null &&
+                    b.bottom > picture.top + 1 && b.top < picture.bottom - 1;
+            }).map((t) => t.textContent),
+            colours: [...new Set(texts.filter((t) => t.closest('g[transform]') === null)
+                .map((t) => getComputedStyle(t).fill))],
             curve: [...svg.querySelectorAll('path')].map((p) => getComputedStyle(p).stroke),
         };
     });
@@ -519,7 +529,8 @@ describe('the rule\'s picture', () => {
              'nachylenie −2']]) {
             // The picture's marks as the page draws them, but for the
             // pointer's cover and readout.
-            const marks = await own.locator(id === '#zapisz-regule-svg' ? '#rysunek' : '#wykres-bledu')
+            const figure = id === '#zapisz-regule-svg' ? '#rysunek' : '#wykres-bledu';
+            const marks = await own.locator(figure)
                 .evaluate((svg) => [...svg.querySelectorAll('*')]
                     .filter((e) => e.closest('title, desc, .nakladka, .wskazanie') === null)
                     .map((e) => [e.tagName, getComputedStyle(e).fill, getComputedStyle(e).stroke]));
@@ -539,6 +550,9 @@ describe('the rule\'s picture', () => {
                               read.weights[line]], ['700', '400', '400'], `${id}: the weights`);
             assert.equal(read.ground, 'rgb(255, 255, 255)');
             assert.deepEqual(read.marks, marks, `${id}: the marks in the page's colours`);
+            assert.deepEqual(read.over, [], `${id}: texts over the picture`);
+            assert.deepEqual(read.colours, [await own.locator(`${figure} text`).first()
+                .evaluate((t) => getComputedStyle(t).fill)], `${id}: the texts' colour`);
             if (id === '#zapisz-blad-svg') {
                 // The legend's superscripts in raised characters.
                 assert.match(read.all, /h⁴/);
