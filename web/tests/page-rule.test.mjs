@@ -56,6 +56,16 @@ async function readAlone(text) {
             }).map((t) => t.textContent),
             colours: [...new Set(texts.filter((t) => t.closest('g[transform]') === null)
                 .map((t) => getComputedStyle(t).fill))],
+            // The legend's swatches, each a mark of the svg itself: where
+            // each stands, and the middles of the lines beside them.
+            swatches: [...svg.querySelectorAll(':scope > circle, :scope > line')].map((e) => {
+                const b = e.getBBox();
+                return { left: b.x, right: b.x + b.width, middle: b.y + b.height / 2 };
+            }),
+            legend: texts.filter((t) => t.getAttribute('x') === '38').map((t) => {
+                const b = t.getBBox();
+                return b.y + b.height / 2;
+            }),
             curve: [...svg.querySelectorAll('path')].map((p) => getComputedStyle(p).stroke),
         };
     });
@@ -553,6 +563,16 @@ describe('the rule\'s picture', () => {
             assert.deepEqual(read.over, [], `${id}: texts over the picture`);
             assert.deepEqual(read.colours, [await own.locator(`${figure} text`).first()
                 .evaluate((t) => getComputedStyle(t).fill)], `${id}: the texts' colour`);
+            // Each item of the legend with its swatch in the 22 units
+            // left of its first line, level with it.
+            const rows = new Set(read.swatches.map((w) => Math.round(w.middle)));
+            assert.equal(rows.size, id === '#zapisz-blad-svg'
+                ? await own.locator('.legenda li').count() : 0, `${id}: the swatches' rows`);
+            for (const w of read.swatches) {
+                assert.ok(w.left >= 7.5 && w.right <= 30.5, `${id}: a swatch from ${w.left} to ${w.right}`);
+                assert.ok(read.legend.some((m) => Math.abs(m - w.middle) <= 1.5),
+                          `${id}: a swatch at ${w.middle}, the legend's lines at ${read.legend}`);
+            }
             if (id === '#zapisz-blad-svg') {
                 // The legend's superscripts in raised characters.
                 assert.match(read.all, /h⁴/);
