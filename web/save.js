@@ -191,18 +191,16 @@ export function picture(svg, heading, legend, caption) {
         });
     }
     const height = y;
-    copy.setAttribute('xmlns', 'http://www.w3.org/2000/svg');
     copy.setAttribute('viewBox', '0 0 ' + width + ' ' + height);
     copy.setAttribute('width', String(width));
     copy.setAttribute('height', String(height));
     copy.removeAttribute('id');
     copy.removeAttribute('tabindex');
     copy.removeAttribute('aria-labelledby');
-    copy.removeAttribute('class');
-    copy.removeAttribute('style');
     const ground = element(document, copy, 'rect', {
         width, height, fill: getComputedStyle(svg).backgroundColor });
     copy.insertBefore(ground, copy.firstChild);
+    // The serializer declares the SVG namespace of the root.
     return '<?xml version="1.0" encoding="UTF-8"?>\n' +
         new XMLSerializer().serializeToString(copy) + '\n';
 }

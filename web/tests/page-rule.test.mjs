@@ -44,6 +44,9 @@ async function readAlone(text) {
                     b.y + b.height > view.height;
             }).map((t) => t.textContent),
             ground: getComputedStyle(svg.querySelector('rect')).fill,
+            root: [svg.getAttributeNames().filter((a) => !a.startsWith('data-')).sort(),
+                   svg.getAttribute('width'),
+                   svg.getAttribute('height'), `0 0 ${view.width} ${view.height}`],
             marks: [...svg.querySelector('g[transform]').querySelectorAll('*')].map((e) =>
                 [e.tagName, getComputedStyle(e).fill, getComputedStyle(e).stroke]),
             // The texts about the picture: each above or below it, and
@@ -54,6 +57,12 @@ async function readAlone(text) {
                 return t.closest('g[transform]') === null &&
                     b.bottom > picture.top + 1 && b.top < picture.bottom - 1;
             }).map((t) => t.textContent),
+            crowded: texts.filter((t, k) => t.closest('g[transform]') === null &&
+                texts.slice(k + 1).some((u) => {
+                    const [a, b] = [t.getBBox(), u.getBBox()];
+                    return u.closest('g[transform]') === null && a.y + 2 < b.y + b.height &&
+                        b.y + 2 < a.y + a.height && a.x < b.x + b.width && b.x < a.x + a.width;
+                })).map((t) => t.textContent),
             colours: [...new Set(texts.filter((t) => t.closest('g[transform]') === null)
                 .map((t) => getComputedStyle(t).fill))],
             // The legend's swatches, each a mark of the svg itself: where
@@ -559,6 +568,13 @@ describe('the rule\'s picture', () => {
             assert.deepEqual([read.weights[heading], read.weights['Odpowiedzi: a = 0, b = 1, n = 2.'],
                               read.weights[line]], ['700', '400', '400'], `${id}: the weights`);
             assert.equal(read.ground, 'rgb(255, 255, 255)');
+            // A file of its own size, its root's attributes (but for the
+            // page's data) those of a picture alone.
+            const [attributes, width, height, view] = read.root;
+            assert.deepEqual(attributes, ['height', 'role', 'viewBox', 'width', 'xmlns'], id);
+            assert.equal(`0 0 ${width} ${height}`, view, id);
+            // Its texts about the picture each on a line of its own.
+            assert.deepEqual(read.crowded, [], `${id}: texts over one another`);
             assert.deepEqual(read.marks, marks, `${id}: the marks in the page's colours`);
             assert.deepEqual(read.over, [], `${id}: texts over the picture`);
             assert.deepEqual(read.colours, [await own.locator(`${figure} text`).first()
