@@ -541,6 +541,7 @@ describe('the rule\'s picture', () => {
         const line = results('0', '1', '2').line;
         const texts = () => own.locator('svg text').count();
         const before = await texts();
+        const links = await own.locator('a').count();
         for (const [id, title, legend] of [
             ['#zapisz-regule-svg', 'Regula-Simpsona-2-kroki-4-podprzedzialy-od-0-do-1',
              'parabola Simpsona'],
@@ -595,8 +596,10 @@ describe('the rule\'s picture', () => {
                 assert.match(read.all, /h²/);
             }
         }
-        // Measuring the saved texts leaves nothing in the page's figures.
+        // Measuring the saved texts leaves nothing in the page's figures,
+        // and a save no link in the page.
         assert.equal(await texts(), before);
+        assert.equal(await own.locator('a').count(), links);
         const points = await saved('#zapisz-regule-csv');
         assert.equal(points.name,
                      'Regula-Simpsona-2-kroki-4-podprzedzialy-od-0-do-1_a=0_b=1_n=2.csv');
