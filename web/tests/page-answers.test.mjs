@@ -454,6 +454,28 @@ describe('a new result', () => {
                      query('0.5', '1', '10') + '&lang=en');
         await context.close();
     });
+
+    // A refusal after a result: no figure, no line beside the answer, no
+    // word that the link was copied, and language links to the refused
+    // answers.
+    test('a refusal clears what the earlier result left', async () => {
+        const { context, page } = await withClipboard(shared, shared.base + '?a=0&b=1&n=10');
+        await settled(page, query('0', '1', '10'));
+        await page.locator('#kopiuj').click();
+        await page.locator('#skopiowano', { hasText: pl.copied }).waitFor();
+        await ask(page, '0,5', '1', '10');
+        await page.locator('#odpowiedz.odmowa').waitFor();
+        for (const id of ['#regula', '#zbieznosc']) {
+            assert.ok(await page.locator(id).isHidden(), id);
+        }
+        for (const id of ['#odczytano', '#dokladnie', '#czesci', '#wpisano', '#uwaga', '#trapez',
+                          '#tozsamosc', '#skopiowano']) {
+            assert.equal(await page.locator(id).textContent(), '', id);
+        }
+        assert.equal(await page.locator('#jezyki a[hreflang=en]').getAttribute('href'),
+                     query('0,5', '1', '10') + '&lang=en');
+        await context.close();
+    });
 });
 
 // Holds back what the workers answer to the kinds of job that
@@ -541,25 +563,49 @@ describe('while the slower parts are worked out', () => {
         await settled(page, q);
         assert.notEqual(await page.locator('#czesci').textContent(), pl.partsWorking);
     });
+
+    test('a refusal takes the word that the page works with it', async () => {
+        await page.evaluate(() => window.simpsonHold.add('answer'));
+        await ask(page, '0', '4', '10');
+        await page.locator(`#zbieznosc[data-zapytanie="${query('0', '4', '10')}"]`).waitFor();
+        await page.clock.fastForward(1500);
+        assert.equal(await page.locator('#czekam').textContent(), pl.working);
+        await ask(page, '0,5', '4', '10');
+        await page.locator('#odpowiedz.odmowa').waitFor();
+        assert.equal(await page.locator('#czekam').textContent(), '');
+        // Nor later, from a timer left behind.
+        await page.clock.fastForward(1500);
+        assert.equal(await page.locator('#czekam').textContent(), '');
+        await page.evaluate(() => window.simpsonRelease());
+    });
 });
 
 // A trap of the program, which ends its run as a crash ends a process,
 // is shown as the program's stop, with the trap's message, in the page's
 // language.
+// Makes the program's runs trap: from the first, or from when the page
+// sets window.simpsonTrap.
+function trapRuns(fromFirst) {
+    window.simpsonTrap = fromFirst;
+    const Made = WebAssembly.Instance;
+    WebAssembly.Instance = function (module, imports) {
+        const made = new Made(module, imports);
+        const run = made.exports.simpson_uruchom;
+        const trap = (...args) => {
+            if (window.simpsonTrap) {
+                throw new WebAssembly.RuntimeError('unreachable');
+            }
+            return run(...args);
+        };
+        return { exports: { ...made.exports, simpson_uruchom: trap } };
+    };
+}
+
 describe('a trap of the program', () => {
     for (const [lang, texts] of [['pl', pl], ['en', en]]) {
         test(`is shown as its stop, in the page's language (${lang})`, async () => {
             const page = await shared.browser.newPage();
-            await page.addInitScript(() => {
-                const Made = WebAssembly.Instance;
-                WebAssembly.Instance = function (module, imports) {
-                    const made = new Made(module, imports);
-                    const trap = () => {
-                        throw new WebAssembly.RuntimeError('unreachable');
-                    };
-                    return { exports: { ...made.exports, simpson_uruchom: trap } };
-                };
-            });
+            await page.addInitScript(trapRuns, true);
             const address = '?a=0&b=1&n=10' + (lang === 'pl' ? '' : '&lang=' + lang);
             await open(shared, shared.base + address, page);
             await page.locator('#odpowiedz.awaria').waitFor();
@@ -568,6 +614,23 @@ describe('a trap of the program', () => {
             await page.close();
         });
     }
+
+    test('after a result takes its figures and lines away', async () => {
+        const page = await shared.browser.newPage();
+        await page.addInitScript(trapRuns, false);
+        await open(shared, shared.base + '?a=0&b=1&n=10', page);
+        await settled(page, query('0', '1', '10'));
+        await page.evaluate(() => {
+            window.simpsonTrap = true;
+        });
+        await ask(page, '0', '2', '10');
+        await page.locator('#odpowiedz.awaria').waitFor();
+        for (const id of ['#regula', '#zbieznosc']) {
+            assert.ok(await page.locator(id).isHidden(), id);
+        }
+        assert.equal(await page.locator('#dokladnie').textContent(), '');
+        await page.close();
+    });
 });
 
 // A failure of the page's own while it computes is shown as one, not
