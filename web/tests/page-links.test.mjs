@@ -191,6 +191,9 @@ describe('the language', () => {
         assert.equal(await page.locator('#etykieta-a').textContent(), 'Start of the interval');
         assert.equal(await page.locator('#wiersz').textContent(), results('0', '3', '4').line);
         assert.equal(await page.locator('#jezyki a[hreflang=pl]').getAttribute('href'), '?a=0&b=3&n=4');
+        // The current language moves with it.
+        assert.deepEqual(await page.locator('#jezyki a').evaluateAll((all) =>
+            all.map((a) => [a.hreflang, a.getAttribute('aria-current')])), [['pl', null], ['en', 'true']]);
         await page.locator('#jezyki a[hreflang=pl]').click();
         await page.locator('#dokladnie', { hasText: 'Wartość' }).waitFor();
         assert.equal(new URL(page.url()).search, '?a=0&b=3&n=4');
