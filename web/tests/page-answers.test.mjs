@@ -564,7 +564,7 @@ describe('while the slower parts are worked out', () => {
         assert.notEqual(await page.locator('#czesci').textContent(), pl.partsWorking);
     });
 
-    test('a refusal takes the word that the page works with it', async () => {
+    test('a refusal takes the word that the page works with it, and its figures', async () => {
         await page.evaluate(() => window.simpsonHold.add('answer'));
         await ask(page, '0', '4', '10');
         await page.locator(`#zbieznosc[data-zapytanie="${query('0', '4', '10')}"]`).waitFor();
@@ -577,6 +577,16 @@ describe('while the slower parts are worked out', () => {
         await page.clock.fastForward(1500);
         assert.equal(await page.locator('#czekam').textContent(), '');
         await page.evaluate(() => window.simpsonRelease());
+        // A window resized after the refusal draws no figure, and fails
+        // nowhere.
+        const failures = [];
+        page.on('pageerror', (error) => failures.push(error.message));
+        await page.setViewportSize({ width: 700, height: 900 });
+        await page.clock.fastForward(500);
+        assert.deepEqual(failures, []);
+        for (const id of ['#regula', '#zbieznosc']) {
+            assert.ok(await page.locator(id).isHidden(), id);
+        }
     });
 });
 
