@@ -627,6 +627,7 @@ describe('a trap of the program', () => {
 
     test('after a result takes its figures and lines away', async () => {
         const page = await shared.browser.newPage();
+        await page.clock.install();
         await page.addInitScript(trapRuns, false);
         await open(shared, shared.base + '?a=0&b=1&n=10', page);
         await settled(page, query('0', '1', '10'));
@@ -635,6 +636,9 @@ describe('a trap of the program', () => {
         });
         await ask(page, '0', '2', '10');
         await page.locator('#odpowiedz.awaria').waitFor();
+        // Nor does a window resized after it draw them again.
+        await page.setViewportSize({ width: 700, height: 900 });
+        await page.clock.fastForward(500);
         for (const id of ['#regula', '#zbieznosc']) {
             assert.ok(await page.locator(id).isHidden(), id);
         }
