@@ -564,6 +564,36 @@ describe('while the slower parts are worked out', () => {
         assert.notEqual(await page.locator('#czesci').textContent(), pl.partsWorking);
     });
 
+    // A job asked while one of its kind is in flight ends it: the answer
+    // shown is the new job's, never the old one's, from a worker made
+    // anew, and each kind of job keeps one worker.
+    test('a job superseded in flight gives way to the new one', async () => {
+        const fresh = await shared.browser.newPage();
+        await fresh.goto(shared.base + query('0', '2', '10'));
+        await settled(fresh, query('0', '2', '10'));
+        const exact = await fresh.locator('#dokladnie').textContent();
+        await fresh.close();
+        await page.evaluate(() => {
+            window.workersMade = 0;
+            const Made = window.Worker;
+            window.Worker = class extends Made {
+                constructor(...args) {
+                    super(...args);
+                    window.workersMade++;
+                }
+            };
+            window.simpsonHold.add('answer');
+        });
+        await ask(page, '0', '5', '10');
+        await page.locator(`#zbieznosc[data-zapytanie="${query('0', '5', '10')}"]`).waitFor();
+        await ask(page, '0', '2', '10');
+        await page.locator(`#zbieznosc[data-zapytanie="${query('0', '2', '10')}"]`).waitFor();
+        await page.evaluate(() => window.simpsonRelease());
+        await settled(page, query('0', '2', '10'));
+        assert.equal(await page.locator('#dokladnie').textContent(), exact);
+        assert.equal(await page.evaluate(() => window.workersMade), 1);
+    });
+
     test('a refusal takes the word that the page works with it, and its figures', async () => {
         await page.evaluate(() => window.simpsonHold.add('answer'));
         await ask(page, '0', '4', '10');
