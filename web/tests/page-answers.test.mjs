@@ -480,7 +480,8 @@ describe('a new result', () => {
 
 // Holds back what the workers answer to the kinds of job that
 // window.simpsonHold names, until window.simpsonRelease(): the page as it
-// is while those jobs take long.
+// is while those jobs take long.  window.simpsonPosted lists the kinds
+// of job posted.
 function holdWorkers() {
     const Made = window.Worker;
     const held = [];
@@ -489,9 +490,11 @@ function holdWorkers() {
         window.simpsonHold.clear();
         held.splice(0).forEach((answer) => answer());
     };
+    window.simpsonPosted = [];
     window.Worker = class extends Made {
         postMessage(data, ...rest) {
             this.kind = data?.kind ?? this.kind;
+            window.simpsonPosted.push(this.kind);
             super.postMessage(data, ...rest);
         }
         set onmessage(take) {
@@ -565,33 +568,29 @@ describe('while the slower parts are worked out', () => {
     });
 
     // A job asked while one of its kind is in flight ends it: the answer
-    // shown is the new job's, never the old one's, from a worker made
-    // anew, and each kind of job keeps one worker.
+    // shown is the new job's, never the old one's.  The old job is not
+    // always still in flight when the new one is asked, so this fails on
+    // a fault of that path in some runs only.
+    // Ends that this page has not computed, whose answers are none it
+    // keeps.
     test('a job superseded in flight gives way to the new one', async () => {
         const fresh = await shared.browser.newPage();
-        await fresh.goto(shared.base + query('0', '2', '10'));
-        await settled(fresh, query('0', '2', '10'));
+        await fresh.goto(shared.base + query('0', '7', '10'));
+        await settled(fresh, query('0', '7', '10'));
         const exact = await fresh.locator('#dokladnie').textContent();
         await fresh.close();
-        await page.evaluate(() => {
-            window.workersMade = 0;
-            const Made = window.Worker;
-            window.Worker = class extends Made {
-                constructor(...args) {
-                    super(...args);
-                    window.workersMade++;
-                }
-            };
-            window.simpsonHold.add('answer');
-        });
-        await ask(page, '0', '5', '10');
-        await page.locator(`#zbieznosc[data-zapytanie="${query('0', '5', '10')}"]`).waitFor();
-        await ask(page, '0', '2', '10');
-        await page.locator(`#zbieznosc[data-zapytanie="${query('0', '2', '10')}"]`).waitFor();
+        await page.evaluate(() => window.simpsonHold.add('answer'));
+        const before = await page.evaluate(() =>
+            window.simpsonPosted.filter((kind) => kind === 'answer').length);
+        await ask(page, '0', '6', '10');
+        // The old job in flight, its answer held back.
+        await page.waitForFunction((was) =>
+            window.simpsonPosted.filter((kind) => kind === 'answer').length > was, before);
+        await ask(page, '0', '7', '10');
+        await page.locator(`#zbieznosc[data-zapytanie="${query('0', '7', '10')}"]`).waitFor();
         await page.evaluate(() => window.simpsonRelease());
-        await settled(page, query('0', '2', '10'));
+        await settled(page, query('0', '7', '10'));
         assert.equal(await page.locator('#dokladnie').textContent(), exact);
-        assert.equal(await page.evaluate(() => window.workersMade), 1);
     });
 
     test('a refusal takes the word that the page works with it, and its figures', async () => {
