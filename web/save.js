@@ -36,8 +36,8 @@ export function csv(rows) {
         }).join(',')).join('\r\n') + '\r\n';
 }
 
-// A superscript's text in the characters that stand raised: 10⁻⁴ for
-// the 10 and -4 of 10<sup>-4</sup>.
+// A superscript's text in the characters that stand raised: ⁻⁴ for
+// the -4 of 10<sup>-4</sup>.
 const RAISED = { 0: '⁰', 1: '¹', 2: '²', 3: '³', 4: '⁴', 5: '⁵', 6: '⁶', 7: '⁷',
                8: '⁸', 9: '⁹', '-': '⁻', '−': '⁻', '+': '⁺' };
 export function raised(text) {
