@@ -33,6 +33,7 @@ async function readAlone(text) {
     const read = await alone.evaluate(() => {
         const svg = document.querySelector('svg');
         const view = svg.viewBox.baseVal;
+        const picture = svg.querySelector('g[transform]').getBoundingClientRect();
         const texts = [...svg.querySelectorAll('text')];
         return {
             all: texts.map((t) => t.textContent).join('\n'),
@@ -52,7 +53,6 @@ async function readAlone(text) {
             // The texts about the picture: each above or below it, and
             // their colours.
             over: texts.filter((t) => {
-                const picture = svg.querySelector('g[transform]').getBoundingClientRect();
                 const b = t.getBoundingClientRect();
                 return t.closest('g[transform]') === null &&
                     b.bottom > picture.top + 1 && b.top < picture.bottom - 1;
@@ -222,8 +222,6 @@ describe('the rule\'s picture', () => {
         });
     }
 
-    // A boundary between each two steps where they stand at least 12
-    // pixels apart, and none where they would blur into a hatch.
     // f's curve runs from the first node to the last, two vertices a unit
     // across, each on f at its x by the scales that the nodes' dots give.
     const f = (x) => Math.exp(-x * x) + 0.5 + Math.sin(x);
@@ -280,9 +278,9 @@ describe('the rule\'s picture', () => {
                 return { frame: { y: frame.y, height: frame.height }, along,
                          axis: Number(svg.querySelector('.os-zero').getAttribute('y1')),
                          curve: [...svg.querySelector('.funkcja').points].map((p) => p.y),
-                         dots: [...svg.querySelector('.wezly').getAttribute('d')
-                             .matchAll(/M[-\d.e]+,([-\d.e]+)/g)].map((m) => Number(m[1])) };
+                         dots: svg.querySelector('.wezly').getAttribute('d') };
             });
+            ys.dots = centres(ys.dots).map(([, dy]) => dy);
             const { y, height } = ys.frame;
             for (const [what, list] of Object.entries({ parabolas: ys.along, curve: ys.curve,
                                                        dots: ys.dots })) {
@@ -308,12 +306,17 @@ describe('the rule\'s picture', () => {
                      'Reguła Simpsona: 3 kroki = 6 podprzedziałów, od 1.67772e+07 do 1.67772e+07');
         assert.match(await page.locator('#rysunek desc').textContent(),
                      /^Funkcja f na przedziale od 1\.67772e\+07 do 1\.67772e\+07;/);
-        const frame = await page.locator('#rysunek .ramka').evaluate((r) => r.getBBox());
+        const frame = await page.locator('#rysunek .ramka').evaluate((r) => {
+            const box = r.getBBox();
+            return { x: box.x, width: box.width };
+        });
         const dots = centres(await page.locator('#rysunek .wezly').getAttribute('d'));
         assert.deepEqual(dots.filter(([x]) => x < frame.x - 0.01 ||
                                              x > frame.x + frame.width + 0.01), []);
     });
 
+    // A boundary between each two steps where they stand at least 12
+    // pixels apart, and none where they would blur into a hatch.
     test('the steps\' boundaries stand apart or are not drawn', async () => {
         await answerFor(page, '0', '3', '4');
         assert.equal(await marks(page, 'granice-krokow'), 3);
