@@ -4,7 +4,7 @@
 // beside a result (what the program read, the exact integral, the ends as
 // typed, why a result is not a number), each as mpmath's digits give it.
 
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import en from '../texts-en.js';
 import pl from '../texts-pl.js';
@@ -478,33 +478,59 @@ describe('a new result', () => {
     });
 });
 
-// Holds back what the workers answer to the kinds of job that
-// window.simpsonHold names, until window.simpsonRelease(): the page as it
-// is while those jobs take long.  window.simpsonPosted lists the kinds
-// of job posted.
-function holdWorkers() {
+// The page's workers, watched and steered as a test needs:
+// - the jobs of the kinds that window.simpsonHold names are held back,
+//   unsent, until window.simpsonRelease(): the page as it is while those
+//   jobs take long;
+// - a worker posted a job of a kind, or a call of the program, that
+//   window.simpsonFail names fails, as one that a browser refuses does;
+// - the program's calls that window.simpsonReject names are answered
+//   with an error, as a worker's program that cannot be run answers;
+// - window.simpsonPosted lists the kinds of job and the calls posted,
+//   window.simpsonEnded the kinds of the workers ended ('program' for
+//   the program's).
+// An ended worker takes nothing more, as a real one does.
+function watchWorkers() {
     const Made = window.Worker;
     const held = [];
     window.simpsonHold = new Set();
+    window.simpsonFail = new Set();
+    window.simpsonReject = new Set();
     window.simpsonRelease = () => {
         window.simpsonHold.clear();
-        held.splice(0).forEach((answer) => answer());
+        held.splice(0).forEach((send) => send());
     };
     window.simpsonPosted = [];
+    window.simpsonEnded = [];
     window.Worker = class extends Made {
         postMessage(data, ...rest) {
-            this.kind = data?.kind ?? this.kind;
-            window.simpsonPosted.push(this.kind);
-            super.postMessage(data, ...rest);
+            const job = data.kind ?? data.name ?? 'module';
+            this.kind ??= data.kind ?? 'program';
+            window.simpsonPosted.push(job);
+            if (this.ended) {
+                return;
+            }
+            if (window.simpsonFail.has(job)) {
+                queueMicrotask(() => this.dispatchEvent(new Event('error')));
+            } else if (window.simpsonReject.has(job)) {
+                const error = 'RangeError: out of memory';
+                queueMicrotask(() => this.dispatchEvent(
+                    new MessageEvent('message', { data: { id: data.id, error } })));
+            } else if (window.simpsonHold.has(job)) {
+                held.push(() => this.send(data, rest));
+            } else {
+                this.send(data, rest);
+            }
         }
-        set onmessage(take) {
-            super.onmessage = (e) => {
-                if (window.simpsonHold.has(this.kind)) {
-                    held.push(() => take(e));
-                } else {
-                    take(e);
-                }
-            };
+        send(data, rest) {
+            if (!this.ended) {
+                super.postMessage(data, ...rest);
+            }
+        }
+        terminate() {
+            this.ended = true;
+            window.simpsonEnded.push(this.kind);
+            super.terminate();
         }
     };
 }
@@ -520,7 +546,7 @@ describe('while the slower parts are worked out', () => {
     before(async () => {
         context = await shared.browser.newContext();
         await context.clock.install();
-        await context.addInitScript(holdWorkers);
+        await context.addInitScript(watchWorkers);
         page = await context.newPage();
         await page.goto(shared.base + '?a=0&b=1&n=10');
         await settled(page, query('0', '1', '10'));
@@ -567,10 +593,10 @@ describe('while the slower parts are worked out', () => {
         assert.notEqual(await page.locator('#czesci').textContent(), pl.partsWorking);
     });
 
-    // A job asked while one of its kind is in flight ends it: the answer
-    // shown is the new job's, never the old one's.  The old job is not
-    // always still in flight when the new one is asked, so this fails on
-    // a fault of that path in some runs only.
+    // A job asked while one of its kind is in flight ends it with its
+    // worker: the answer shown is the new job's, never the old one's.
+    // Jobs asked in turn share one worker.  Both jobs are held back
+    // until the new one is posted, so that the old one is in flight.
     // Ends that this page has not computed, whose answers are none it
     // keeps.
     test('a job superseded in flight gives way to the new one', async () => {
@@ -579,18 +605,24 @@ describe('while the slower parts are worked out', () => {
         await settled(fresh, query('0', '7', '10'));
         const exact = await fresh.locator('#dokladnie').textContent();
         await fresh.close();
+        const ended = () => page.evaluate(() => window.simpsonEnded.slice());
+        const posted = (n) => page.waitForFunction((n) =>
+            window.simpsonPosted.filter((kind) => kind === 'answer').length === n, n);
+        const was = await ended();
+        await ask(page, '0', '5', '10');
+        await settled(page, query('0', '5', '10'));
+        assert.deepEqual(await ended(), was);
         await page.evaluate(() => window.simpsonHold.add('answer'));
         const before = await page.evaluate(() =>
             window.simpsonPosted.filter((kind) => kind === 'answer').length);
         await ask(page, '0', '6', '10');
-        // The old job in flight, its answer held back.
-        await page.waitForFunction((was) =>
-            window.simpsonPosted.filter((kind) => kind === 'answer').length > was, before);
+        await posted(before + 1);
         await ask(page, '0', '7', '10');
-        await page.locator(`#zbieznosc[data-zapytanie="${query('0', '7', '10')}"]`).waitFor();
+        await posted(before + 2);
         await page.evaluate(() => window.simpsonRelease());
         await settled(page, query('0', '7', '10'));
         assert.equal(await page.locator('#dokladnie').textContent(), exact);
+        assert.deepEqual(await ended(), [...was, 'answer']);
     });
 
     test('a refusal takes the word that the page works with it, and its figures', async () => {
@@ -616,6 +648,56 @@ describe('while the slower parts are worked out', () => {
         for (const id of ['#regula', '#zbieznosc']) {
             assert.ok(await page.locator(id).isHidden(), id);
         }
+    });
+});
+
+// A worker that fails, as one that the page's policy or the browser
+// refuses: its work is done on the page's thread, from then on, and the
+// worker is ended.  A failure that the program's worker reports is shown
+// as the page's own are.
+describe('a worker that fails', () => {
+    let page;
+    beforeEach(async () => {
+        page = await shared.browser.newPage();
+        await page.addInitScript(watchWorkers);
+    });
+    afterEach(() => page.close());
+    const ended = () => page.evaluate(() => window.simpsonEnded);
+
+    test('leaves the exact numbers to the page\'s thread', async () => {
+        await page.addInitScript(() => window.simpsonFail.add('answer'));
+        for (const [k, [a, b, n]] of [['0', '3', '4'], ['0', '3', '5']].entries()) {
+            if (k === 0) {
+                await page.goto(shared.base + query(a, b, n));
+            } else {
+                await ask(page, a, b, n);
+            }
+            await settled(page, query(a, b, n));
+            assert.equal(await page.locator('#dokladnie').textContent(),
+                         `Wartość dokładna: ${results(a, b, n).exact}.`);
+            assert.deepEqual(await ended(), ['answer']);
+        }
+    });
+
+    test('leaves the program\'s long runs to the page\'s thread', async () => {
+        await page.addInitScript(() => window.simpsonFail.add('run'));
+        await page.goto(shared.base + query('0', '1', '10'));
+        for (const digits of [20000, 30000]) {
+            const a = '1.' + '3'.repeat(digits);
+            assert.equal(await answerFor(page, a, '2', '10'),
+                         results('1.3333333333', '2', '10').line);
+            assert.deepEqual(await ended(), ['program']);
+        }
+    });
+
+    test('is shown as a failure of the page', async () => {
+        await page.addInitScript(() => window.simpsonReject.add('run'));
+        await page.goto(shared.base + query('0', '1', '10'));
+        const a = '1.' + '3'.repeat(20000);
+        await ask(page, a, '2', '10');
+        await page.locator('#odpowiedz.awaria').waitFor();
+        assert.equal(await page.locator('#wiersz').textContent(),
+                     pl.crashed + 'RangeError: out of memory');
     });
 });
 
