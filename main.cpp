@@ -452,13 +452,13 @@ Odczyt czytaj(int& liczba)
 
 /*** Dialogue ***/
 
-// Refuses an answer: ends the current line of standard output, so that at
-// a terminal the message stands on a line of its own, and writes "Blad: "
-// and the message as one line on standard error; the one number that a
-// refusal of an answer shows, for its {}, is the step limit.  The refusal
-// of a start or an end that is not a number hints at the decimal point,
-// since a decimal comma is the likeliest cause; every refusal fits 80
-// columns.
+// Refuses an answer.  It ends the current line of standard output, so
+// that at a terminal the message stands on a line of its own.  Then it
+// writes "Blad: " and the message as one line on standard error.  The one
+// number that a refusal of an answer shows, for its {}, is the step
+// limit.  The refusal of a start or an end that is not a number hints at
+// the decimal point, since a decimal comma is the likeliest cause.  Every
+// refusal fits 80 columns.
 void odmowa(const char* komunikat)
 {
     std::cout << std::endl;
@@ -544,11 +544,13 @@ bool zapytajOKroki(int& lkrokow)
 
 // Writes the argument of a refusal in plain ASCII, as every text of the
 // program is, so that the line fits 80 columns and holds no terminal
-// control sequence: a printable ASCII character as it is (a backslash as
-// \\), and every other byte, a control character or one of a character
-// beyond ASCII (such as a UTF-8 letter, or a C1 control like CSI), as
-// \xHH.  At most 24 columns of that, never cutting an escape short, then
-// "..." where some of the argument is left.
+// control sequence:
+// - a printable ASCII character as it is, a backslash as \\;
+// - every other byte as \xHH: a control character, or a byte of a
+//   character beyond ASCII (such as a UTF-8 letter, or a C1 control like
+//   CSI).
+// At most 24 columns of that, never cutting an escape short, then "..."
+// where some of the argument is left.
 void wypiszArgument(std::ostream& wyjscie, const char* argument)
 {
     const std::size_t najwiecej = 24;

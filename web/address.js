@@ -28,10 +28,11 @@ function parameters(search) {
     return out;
 }
 
-// What a link asks for: {values: {a, b, n}, missing, unknown, lang},
-// the values as the link gives them (an answer it lacks as ''),
-// missing the answers it lacks, unknown the names it holds that the
-// page does not know, lang the language it names, or the first.
+// What a link asks for: {values: {a, b, n}, missing, unknown, lang}.
+// - values: the answers as the link gives them, '' for one it lacks;
+// - missing: the answers it lacks;
+// - unknown: the names it holds that the page does not know;
+// - lang: the language it names, or the first.
 export function linked(search) {
     const params = parameters(search);
     const value = function (key) {

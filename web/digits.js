@@ -1,7 +1,7 @@
-// The decimal digits of exact numbers: those of a number known within a
-// bound, decided by doubling its precision until the bound decides
-// every digit shown (decide), each rounded as C's printf rounds, and
-// written as the program writes its result.
+// The decimal digits of exact numbers.  A number known within a bound
+// has its precision doubled until the bound decides every digit shown
+// (decide).  Each is rounded as C's printf rounds, and written as the
+// program writes its result.
 
 import { abs, big, bitLength, fromNumber, power } from './rational.js';
 
@@ -125,10 +125,10 @@ export function sureDigits(c, p, count) {
     return { text, value: Number(text), digits: count };
 }
 
-// A double with count significant digits as C's printf writes it with
-// %g, as the program writes its result: rounded exactly, a tie to the
-// even digit, the zeros at the end of the fraction dropped; inf and nan
-// as the program writes them.
+// A double with count significant digits, as C's printf writes it with
+// %g and as the program writes its result.  It is rounded exactly, a
+// tie to the even digit, and the zeros at the end of the fraction are
+// dropped.  inf and nan are written as the program writes them.
 export function printed(x, count) {
     if (!isFinite(x)) {
         return isNaN(x) ? 'nan' : x > 0 ? 'inf' : '-inf';

@@ -16,10 +16,9 @@ export function element(parent, name, attributes, text) {
     return e;
 }
 
-// Many marks of one kind as the pieces of one path: at the step limit
-// the picture has as many parabolas and twice as many points, and as
-// many elements would take the browser longer than a frame to make and
-// draw.
+// Many marks of one kind, as the pieces of one path.  At the step limit
+// the picture has as many parabolas, and twice as many points.  As many
+// elements would take the browser longer than a frame to make and draw.
 export function path(parent, name, pieces) {
     return element(parent, 'path', { class: name, d: pieces.join(' ') });
 }
@@ -55,9 +54,9 @@ export function forgetWidths() {
 }
 
 // Empties a figure and makes it as wide in its own units as on the
-// screen, so that its text is 12 CSS pixels on a phone as on a
-// projector; on a large screen it grows with the page's text.  Gives it
-// its title and description, for assistive technology.  Returns its plot
+// screen.  So its text is 12 CSS pixels on a phone as on a projector,
+// and on a large screen it grows with the page's text.  Gives it its
+// title and description, for assistive technology.  Returns its plot
 // area.
 export function frame(svg, title, description) {
     const width = frameWidth(svg);
@@ -76,9 +75,9 @@ export function frame(svg, title, description) {
     return plot;
 }
 
-// A figure's width in its own units, and that of its plot area: on
-// paper that of an A4 page's text, 180 mm (680 CSS pixels), inside the
-// figure's edges of a pixel each, so that the text is 9 points there.
+// A figure's width in its own units, and that of its plot area.  On
+// paper it is that of an A4 page's text, 180 mm (680 CSS pixels), inside
+// the figure's edges of a pixel each; the text is then 9 points.
 let printing = false;
 export function setPrinting(on) {
     printing = on;

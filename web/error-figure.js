@@ -96,10 +96,10 @@ function decades(points) {
     return values;
 }
 
-// The scales of the plot, from 1 step to limit across and over the
-// decades values down: whole decades, so that at least two ticks are
-// labelled, with room for the slope lines where they start (starts), a
-// decade up.
+// The scales of the plot: across, from 1 step to limit; down, over the
+// decades of values.  They span whole decades, so that at least two
+// ticks are labelled.  They keep room a decade up for the slope lines
+// where they start (starts).
 function axesOf(plot, limit, values, starts) {
     const bottom = Math.floor(Math.min(...values) - 0.3);
     let top = Math.ceil(Math.max(...values) + 0.3);
@@ -228,10 +228,10 @@ export function mark(svg, n) {
     });
 }
 
-// The figure's numbers as a table, in body: each number of steps with
-// the errors drawn, each with the digits that are sure, and where the
-// rule's own error is lost in double rounding, a word that says so;
-// an empty cell where the result is not finite.
+// The figure's numbers as a table, in body.  A row holds a number of
+// steps and the errors drawn, each with the digits that are sure.
+// Where the rule's own error is lost in double rounding, a word says
+// so; where the result is not finite, the cell is empty.
 export function table(body, data, texts) {
     const rows = body.ownerDocument.createDocumentFragment();
     cells(data, texts).forEach((line) => {

@@ -48,17 +48,19 @@ export function stepsAt(place, limit) {
 }
 
 // The number of steps that the third field holds as a whole number, as
-// typed (digits, a plus sign before them at most), or null: what the
-// steppers move from where the program read no number of steps, as
+// typed (digits, a plus sign before them at most), or null.  The
+// steppers move from it where the program read no number of steps, as
 // after a refusal of the start or the end.
 export function typedSteps(text) {
     return /^\+?[0-9]{1,9}$/.test(text) ? Number(text) : null;
 }
 
-// The number of steps that a key asks of the slider standing at n: one
-// more or fewer with an arrow key (on the scale, a place would seldom
-// change the number), ten with a page key, the ends with Home and End;
-// null for another key.
+// The number of steps that a key asks of the slider standing at n, or
+// null for another key:
+// - an arrow key: one more or fewer (a place on the scale would seldom
+//   change the number);
+// - a page key: ten more or fewer;
+// - Home and End: the ends.
 export function keySteps(key, n, limit) {
     const to = { ArrowRight: n + 1, ArrowUp: n + 1, ArrowLeft: n - 1,
                ArrowDown: n - 1, PageUp: n + 10, PageDown: n - 10,
@@ -87,9 +89,9 @@ export class Fields {
                  n: trimmed(inputs.n.value) };
     }
 
-    // Puts answers into the fields, each only where it changes the field
-    // (a field of a million digits takes long to lay out anew); a field
-    // shows a line break, which it cannot hold, as a blank.
+    // Puts answers into the fields, each only where it changes the field:
+    // a field of a million digits takes long to lay out anew.  A field
+    // cannot hold a line break, so it shows one as a blank.
     fill(values) {
         const inputs = this.inputs;
         ['a', 'b', 'n'].forEach((key) => {
@@ -123,8 +125,8 @@ export class Fields {
 
     // Sets the slider to n steps where it can show them, and says the
     // number.  usable is false where the program does not read the third
-    // field as its number of steps (a field held two answers); then the
-    // slider cannot move what it reads.
+    // field as its number of steps, as when a field held two answers.
+    // The slider then cannot move what it reads.
     showSteps(n, usable, texts) {
         const shown = Number.isInteger(n) && n >= 1 && n <= this.limit;
         if (shown) {

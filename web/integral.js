@@ -123,9 +123,10 @@ function gauss(xr, q) {
     return sign * ((sum * expMinus(x2, w)) >> big(2 * w - q));
 }
 
-// cos(xq / 2^q) * 2^q, within a unit: x less a whole number of turns,
-// with pi carried as many bits further as x has above the point, then
-// the Taylor series of the cosine on [-pi, pi] with 32 guard bits.
+// cos(xq / 2^q) * 2^q, within a unit.  x is first reduced by a whole
+// number of turns, with pi carried as many bits further as x has above
+// the point.  Then the Taylor series of the cosine on [-pi, pi] sums it,
+// with 32 guard bits.
 export function cosine(xq, q) {
     const above = Math.max(0, bitLength(xq) - q) + 4;
     const w = q + 32 + above;

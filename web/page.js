@@ -235,9 +235,12 @@ function listenToWindow(page) {
     window.matchMedia('print').addEventListener('change', (event) => printing(event.matches));
 }
 
-// A link with the answers runs them at once; one with some of them
-// fills those and waits; without, the example in the fields runs, and
-// so it does, with a word, for a link of names the page does not know.
+// How the page starts, by its link:
+// - a link with the answers runs them at once;
+// - one with some of them fills those and waits;
+// - without answers, the example in the fields runs;
+// - with names the page does not know, that example runs too, with a
+//   word that says so.
 function start(page, linked) {
     const { el, fields, texts } = page;
     let values = fields.values();
@@ -258,10 +261,12 @@ function start(page, linked) {
     request(page, trimmed, 'replace');
 }
 
-// The page and all it holds between computations: the computation shown
-// ({values, read, points, line, printed, curve}, or null), the latest
-// error figure with its ends (errors), the computation asked for while
-// one runs (wanted), and the generation of the latest request.
+// The page and all it holds between computations:
+// - shown: the computation shown, {values, read, points, line, printed,
+//   curve}, or null;
+// - errors: the latest error figure, with its ends;
+// - wanted: the computation asked for while one runs;
+// - generation: that of the latest request.
 const linked = simpsonAddress.linked(location.search);
 const page = {
     el: elements(), fields: new simpsonFields.Fields(document),

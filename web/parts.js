@@ -16,11 +16,13 @@ import { abs, big } from './rational.js';
 
 const guard = 32;
 
-// f(x) * 2^q for a rational x, within 2 units: each piece with 32
-// guard bits.  e^(-x^2) from x in fixed point, where x^2 is off by at
-// most 2|x| + 1 units, under 2^7 wherever e^(-x^2) is not 0 to within a
-// unit (x^2 < (q + 2) ln 2); sin x as cos(x - pi/2), the end and pi/2
-// each off by a unit; 1/2 exact.
+// f(x) * 2^q for a rational x, within 2 units, each piece with 32
+// guard bits:
+// - e^(-x^2) from x in fixed point.  x^2 is off by at most 2|x| + 1
+//   units, under 2^7 wherever e^(-x^2) is not 0 to within a unit
+//   (x^2 < (q + 2) ln 2);
+// - sin x as cos(x - pi/2), the end and pi/2 each off by a unit;
+// - 1/2, exact.
 export function f(x, q) {
     const w = q + guard;
     const xw = I.fixed(x, w);

@@ -163,10 +163,10 @@ export async function describe(module) {
     return descriptions.get(module);
 }
 
-// The rule's points for n steps from pp to kp as the quadrature takes
-// them, nodes and midpoints, x[0], m1, x[1], ..., with f at each, and
-// the step: {step, x, fx}, x and fx Float32Arrays of 2n + 1 points, of
-// pp alone for n = 0, of none for fewer.
+// The rule's points for n steps from pp to kp, as the quadrature takes
+// them: nodes and midpoints, x[0], m1, x[1], ..., with f at each.
+// Resolves to {step, x, fx}, x and fx Float32Arrays of 2n + 1 points.
+// For n = 0 they hold pp alone, and for fewer steps nothing.
 export async function points(module, pp, kp, n) {
     const where = await describe(module);
     return call(module, 'simpson_punkty', [pp, kp, n],

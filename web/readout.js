@@ -121,11 +121,11 @@ function listenToKeys(svg, finite, tip, current, show) {
     };
 }
 
-// The readout of a point's x and f(x): the point of the rule nearest
-// across to where the pointer is or a finger tapped, kept after the tap,
-// and moved along the points with the arrow keys once the picture has
-// focus; its three lines stay inside the frame.  said(text) is told
-// each readout, for a screen reader.
+// The readout of a point's x and f(x).  It shows the point of the rule
+// nearest across to the pointer, or to where a finger tapped, and keeps
+// it after a tap.  Once the picture has focus, the arrow keys move it
+// along the points.  Its three lines stay inside the frame.  said(text)
+// is told each readout, for a screen reader.
 export function pointer(svg, drawn, texts, said) {
     const finite = finiteIndices(drawn.points);
     if (finite.length === 0) {

@@ -44,10 +44,11 @@ export function samples(svg, read, points) {
     return xs;
 }
 
-// Step i's parabola through (a, fa), its midpoint (m, fm) and (b, fb),
-// as a quadratic Bezier curve from (a, fa) to (b, fb) with its control
-// point (m, c): where m is halfway, the parabola through the three
-// points is exactly that curve; the float midpoint is off by a hair.
+// Step i's parabola through (a, fa), its midpoint (m, fm) and (b, fb).
+// It is drawn as a quadratic Bezier curve from (a, fa) to (b, fb), with
+// its control point (m, c).  Where m is halfway, that curve is exactly
+// the parabola through the three points; the float midpoint is off by a
+// hair.
 export function parabola(a, m, b, fa, fm, fb) {
     return { a, m, b, fa, fm, fb,
              c: 2 * fm - (fa + fb) / 2 };

@@ -4,10 +4,10 @@
 // line and its legend or caption.  Its numbers go into a CSV file.  Each
 // file is named by the figure's title and the answers.
 
-// The properties of each mark that the page's stylesheet gives it,
-// written into the saved file, which has no stylesheet, as SVG's
-// presentation attributes: a style attribute is an inline style, which
-// the page's policy (style-src 'self') refuses in its document.
+// The properties of each mark that the page's stylesheet gives it.  The
+// saved file has no stylesheet, so they are written into it as SVG's
+// presentation attributes.  A style attribute would be an inline style,
+// which the page's policy (style-src 'self') refuses in its document.
 const PROPERTIES = ['fill', 'fill-opacity', 'stroke', 'stroke-width', 'stroke-dasharray',
                   'stroke-linejoin', 'paint-order', 'opacity', 'font-family', 'font-size',
                   'font-weight', 'font-style', 'text-anchor', 'display', 'visibility'];
@@ -125,10 +125,11 @@ function swatch(document, parent, from, x, y) {
     });
 }
 
-// The figure's picture svg as a file that stands alone: heading, its
-// lines of text above the picture (the first in bold); legend, the
-// page's legend (a list of swatches and texts), and caption, an
-// element of the page, below it.  Returns the file's text.
+// The figure's picture svg as a file that stands alone.  Returns the
+// file's text, which holds:
+// - heading: its lines of text, above the picture, the first in bold;
+// - legend: the page's legend, a list of swatches and texts, below it;
+// - caption: an element of the page, below that.
 export function picture(svg, heading, legend, caption) {
     const document = svg.ownerDocument;
     const box = svg.viewBox.baseVal;

@@ -19,11 +19,11 @@ export function steps(limit, n) {
 }
 
 // What the program p (workers.js's) gives for the ends read and each
-// of the steps (ascending), in calls of about a quarter of a million
-// evaluations of f each, which take about 5 ms; between two calls it
-// waits for between(), which gives false to stop (null then).  Each
-// table of a call's answer is indexed by the number of steps, up to
-// the limit: the first holds the others' numbers.
+// of the steps, ascending.  It asks in calls of about a quarter of a
+// million evaluations of f each, about 5 ms.  Between two calls it waits
+// for between(); where that gives false, it stops and resolves to null.
+// Each table of a call's answer is indexed by the number of steps, up to
+// the limit; the first call's tables hold the others' numbers.
 export async function run(p, read, counts, between) {
     let sweep = null;
     let i = 0;

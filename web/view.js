@@ -117,12 +117,12 @@ export function refuse(page, values, text, status, key) {
     languageLinks(page);
 }
 
-// Tells a screen reader the program's line, in its language, and the
+// Tells a screen reader the program's line, in its language, with the
 // result's error, briefly, or a refusal's meaning in the page's
-// language: once for each computation, as the only region of the page
-// that speaks of it, and only once the answers settle, so that of many
-// quick presses the last is said.  The region then names the answers
-// it speaks of, as the line does, which tests wait for.
+// language.  It speaks once a computation: no other region of the page
+// speaks of it.  It waits until the answers settle, so that of many
+// quick presses only the last is said.  The region then names the
+// answers it speaks of, as the line does; tests wait for that.
 const SETTLE_MS = 400;
 export function announce(page, line, error, meaning) {
     const { el } = page;

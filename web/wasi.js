@@ -1,8 +1,9 @@
-// The ten functions of WASI preview 1 that the program imports, served
-// here rather than by a WASI package, so that standard input and output
-// are pipes as a script gives them (neither a terminal nor a seekable
-// file), and so that the page loads no code but its own.  The program
-// needs no clock and no file.
+// The ten functions of WASI preview 1 that the program imports.  They
+// are served here rather than by a WASI package, for two reasons:
+// - standard input and output are pipes, as a script gives them, neither
+//   a terminal nor a seekable file;
+// - the page loads no code but its own.
+// The program needs no clock and no file.
 
 const ok = 0;
 const badf = 8;
