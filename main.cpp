@@ -185,10 +185,10 @@ double sinus(float x);
 // place of the formula, which f, verify/, fuzz/ and the page's module
 // take.  Changing f (docs/maintaining.md) starts here.
 //
-// czlonF is the third term as the C library computes it, the choice of
-// its function; cwiartkiCzlonu the quarter turns by which that term leads
-// the sine, which the repair of the sine for Windows adds to its own
-// reduction (cos x, sin(x + pi/2), would be 1).
+// czlonF is the third term as the C library computes it: the choice of
+// its function.  cwiartkiCzlonu is the quarter turns by which that term
+// leads the sine; the repair of the sine for Windows adds them to its own
+// reduction.  For cos x, which is sin(x + pi/2), it would be 1.
 double czlonF(double x) { return std::sin(x); }
 constexpr unsigned cwiartkiCzlonu = 0;
 double wykladnikF(double xd) { return std::exp(-(xd * xd)); }
@@ -863,12 +863,12 @@ Redukcja zredukuj(float x)
 // for the cosine, nested as
 // sin t = t (1 - t^2/(2*3) (1 - t^2/(4*5) (1 - ...))), in double-double.
 // The first term left out is at most 2^-92 of the sine and 2^-87 of the
-// cosine (at pi / 4), and the arithmetic adds a few units of 2^-104, so
-// the result is the double nearest the series' value, or its neighbour
-// where that value lies within about 2^-87 of halfway between two.  One
-// term fewer (2^-82 and 2^-77 left out) still gives glibc's f on every
-// float beyond pi (`scripts/mutate --measure`); the term is kept so that
-// the sine itself stays this close to correctly rounded.
+// cosine (at pi / 4).  The arithmetic adds a few units of 2^-104.  So the
+// result is the double nearest the series' value, or its neighbour where
+// that value lies within about 2^-87 of halfway between two.  One term
+// fewer (2^-82 and 2^-77 left out) still gives glibc's f on every float
+// beyond pi (`scripts/mutate --measure`).  The term is kept so that the
+// sine itself stays this close to correctly rounded.
 double sinusKata(Podwojna kat, bool cosinus)
 {
     const Podwojna kwadrat = pomnoz(kat, kat);
