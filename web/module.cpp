@@ -1,24 +1,27 @@
 // The page's module: the program, main.cpp, whole, with what the page in
 // the browser (web/) asks of it beside the program's own run.  The page
-// runs main on the answers, as a script pipes them, and shows its line;
-// to draw around it, it asks this file's exports what the program read,
-// the rule's points and f at them, f along the curve, and for the figure
-// of the error the program's result for every number of steps with two
-// rules of the page's own beside it, so that web/ holds no copy of the
-// limit, of f or of the rule.  The program built for WASI alone, which a
-// release holds, is main.cpp without this file.
+// runs main on the answers, as a script pipes them, and shows its line.
+// To draw around it, it asks this file's exports for:
+// - what the program read;
+// - the rule's points, and f at them;
+// - f along the curve;
+// - for the figure of the error, the program's result for every number
+//   of steps, with two rules of the page's own beside it.
+// So web/ holds no copy of the limit, of f or of the rule.  The program
+// built for WASI alone, which a release holds, is main.cpp without this
+// file.
 //
 // The exports write into the tables below and say where each lies, and
 // what they read is given by name, an export a number: the page reads
 // no layout of a struct.
 
 // main is renamed, as verify/ and fuzz/ rename it, so that the export
-// simpson_uruchom runs it: the module is a reactor (-mexec-model=reactor),
-// whose _initialize the page calls once before any export, so that an
-// instance serves as many calls as the page makes of it.  A command
-// module, whose _start runs main, would have wasm-ld run the C++
-// library's constructors before each other export and its destructors
-// after, after which the next call of the same instance fails.
+// simpson_uruchom runs it.  The module is a reactor
+// (-mexec-model=reactor): the page calls its _initialize once, before any
+// export, and an instance then serves as many calls as the page makes of
+// it.  In a command module, whose _start runs main, wasm-ld would run the
+// C++ library's constructors before each other export, and its
+// destructors after; the next call of the same instance would then fail.
 #define main simpson_main
 #include "../main.cpp"
 #undef main
@@ -38,9 +41,11 @@ namespace {
 // 2 and -3, and "1e2" steps as 1.  And after a refusal, it marks the field
 // whose answer was refused.  So simpson_odczyt asks the three questions
 // as main does, on a fresh instance's standard input, and keeps what they
-// read: the numbers; after each answer how many bytes of standard input
-// were taken, white space before it included; and which answer was
-// refused, where one was.
+// read:
+// - the numbers;
+// - after each answer, how many bytes of standard input were taken,
+//   white space before it included;
+// - which answer was refused, where one was.
 
 float odczytanePp = 0.0F;
 float odczytaneKp = 0.0F;
