@@ -435,6 +435,45 @@ describe('on every screen', () => {
         await page.close();
     });
 
+    // Printing draws both figures for the sheet's width and writes every
+    // row of an open table at once, with no frame to wait for; its end
+    // draws them for the screen again.  A print starts and ends as a
+    // change of the media, or as the window's beforeprint and afterprint,
+    // whichever the browser gives.  The clock is stopped, so that no
+    // frame writes the table's rows on its own.
+    test('on paper the figures take the sheet\'s width, the table all its rows', async () => {
+        const page = await shared.browser.newPage({ viewport: { width: 1280, height: 900 } });
+        await page.clock.install();
+        await open(shared, shared.base + '?a=0&b=1&n=499', page);
+        await settled(page, query('0', '1', '499'));
+        const widths = () => page.evaluate(() =>
+            ['regula', 'zbieznosc'].map((id) =>
+                document.querySelector(`#${id} svg`).viewBox.baseVal.width));
+        const drawnFor = (wanted) => page.waitForFunction((wanted) =>
+            ['regula', 'zbieznosc'].every((id, k) =>
+                document.querySelector(`#${id} svg`).viewBox.baseVal.width === wanted[k]),
+            wanted);
+        await page.clock.pauseAt(Date.now() + 1000);
+        await page.locator('#tabela summary').click();
+        await page.locator('#punkty[aria-busy="true"]').waitFor();
+        // The figures as the open table leaves them on the screen.
+        const screen = await widths();
+        assert.ok(screen.every((width) => width !== 678), String(screen));
+        const sheet = [678, 678];
+        await page.emulateMedia({ media: 'print' });
+        await drawnFor(sheet);
+        await page.locator('#punkty[aria-busy="false"]').waitFor();
+        assert.notEqual(await page.locator('#punkty tr').last().locator('td').first()
+            .textContent(), '');
+        await page.emulateMedia({ media: 'screen' });
+        await drawnFor(screen);
+        for (const [event, wanted] of [['beforeprint', sheet], ['afterprint', screen]]) {
+            await page.evaluate((event) => window.dispatchEvent(new Event(event)), event);
+            await drawnFor(wanted);
+        }
+        await page.close();
+    });
+
     // An open table prints in two columns on sheets of its own, and the
     // page says how many, as
     // Chromium prints it: a row either side of the edges of the first,
