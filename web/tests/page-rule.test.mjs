@@ -256,12 +256,13 @@ describe('the rule\'s picture', () => {
     }
 
     // Every mark keeps off the frame's top and bottom by 5% of its height:
-    // f's curve, the dots and the parabolas, the one of -1.01 to 1.84 in 1
-    // step rising 7% of f's span above f's highest, and f of -6 to 6 in
-    // 1 step falling far below its parabola.  With the axis, they come
-    // within 10% of both.
-    for (const [a, b, n] of [['-1.01', '1.84', '1'], ['-6', '6', '1'], ['0', '3', '4'],
-                             ['2.36', '-4.21', '13']]) {
+    // f's curve, the dots and the parabolas.  Among them are the parabola
+    // of -1.01 to 1.84 in 1 step, rising 7% of f's span above f's highest;
+    // that of 0 to 10 in 1 step, falling 4% of it below f's lowest; and f
+    // of -6 to 6 in 1 step, falling far below its parabola.  With the
+    // axis, they come within 10% of both.
+    for (const [a, b, n] of [['-1.01', '1.84', '1'], ['0', '10', '1'], ['-6', '6', '1'],
+                             ['0', '3', '4'], ['2.36', '-4.21', '13']]) {
         test(`${a} ${b} ${n}: every mark keeps off the frame's top and bottom`, async () => {
             await answerFor(page, a, b, n);
             const ys = await page.locator('#rysunek').evaluate((svg) => {
