@@ -598,13 +598,9 @@ describe('while the slower parts are worked out', () => {
     // Jobs asked in turn share one worker.  Both jobs are held back
     // until the new one is posted, so that the old one is in flight.
     // Ends that this page has not computed, whose answers are none it
-    // keeps.
+    // keeps.  No other page is opened, which would hide this one and
+    // stop its resize events.
     test('a job superseded in flight gives way to the new one', async () => {
-        const fresh = await shared.browser.newPage();
-        await fresh.goto(shared.base + query('0', '7', '10'));
-        await settled(fresh, query('0', '7', '10'));
-        const exact = await fresh.locator('#dokladnie').textContent();
-        await fresh.close();
         const ended = () => page.evaluate(() => window.simpsonEnded.slice());
         const posted = (n) => page.waitForFunction((n) =>
             window.simpsonPosted.filter((kind) => kind === 'answer').length === n, n);
@@ -615,13 +611,14 @@ describe('while the slower parts are worked out', () => {
         await page.evaluate(() => window.simpsonHold.add('answer'));
         const before = await page.evaluate(() =>
             window.simpsonPosted.filter((kind) => kind === 'answer').length);
-        await ask(page, '0', '6', '10');
+        await ask(page, '2', '-3', '7');
         await posted(before + 1);
-        await ask(page, '0', '7', '10');
+        await ask(page, '5', '5.001', '10');
         await posted(before + 2);
         await page.evaluate(() => window.simpsonRelease());
-        await settled(page, query('0', '7', '10'));
-        assert.equal(await page.locator('#dokladnie').textContent(), exact);
+        await settled(page, query('5', '5.001', '10'));
+        assert.equal(await page.locator('#dokladnie').textContent(),
+                     `Wartość dokładna: ${results('5', '5.001', '10').exact}.`);
         assert.deepEqual(await ended(), [...was, 'answer']);
     });
 
@@ -642,7 +639,14 @@ describe('while the slower parts are worked out', () => {
         // nowhere.
         const failures = [];
         page.on('pageerror', (error) => failures.push(error.message));
+        await page.evaluate(() => {
+            window.resized = false;
+            window.addEventListener('resize', () => {
+                window.resized = true;
+            }, { once: true });
+        });
         await page.setViewportSize({ width: 700, height: 900 });
+        await page.waitForFunction(() => window.resized);
         await page.clock.fastForward(500);
         assert.deepEqual(failures, []);
         for (const id of ['#regula', '#zbieznosc']) {
