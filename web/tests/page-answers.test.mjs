@@ -670,17 +670,17 @@ describe('a worker that fails', () => {
 
     test('leaves the exact numbers to the page\'s thread', async () => {
         await page.addInitScript(() => window.simpsonFail.add('answer'));
-        for (const [k, [a, b, n]] of [['0', '3', '4'], ['0', '3', '5']].entries()) {
-            if (k === 0) {
-                await page.goto(shared.base + query(a, b, n));
-            } else {
-                await ask(page, a, b, n);
-            }
+        const exactShown = async (a, b, n) => {
             await settled(page, query(a, b, n));
             assert.equal(await page.locator('#dokladnie').textContent(),
                          `Wartość dokładna: ${results(a, b, n).exact}.`);
             assert.deepEqual(await ended(), ['answer']);
-        }
+        };
+        await page.goto(shared.base + query('0', '3', '4'));
+        await exactShown('0', '3', '4');
+        // The next job too, on the page's thread.
+        await ask(page, '0', '3', '5');
+        await exactShown('0', '3', '5');
     });
 
     test('leaves the program\'s long runs to the page\'s thread', async () => {
